@@ -1,0 +1,70 @@
+#pragma once
+// Object kinds: every kind of the game is a class with one parent kind. The registry knows
+// the tree, so "this kind or a descendant" is one table look-up, and kinds are small values
+// that tables and lists can hold and that can make instances.
+
+#include <bitset>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qx3 {
+
+class Instance;
+
+inline constexpr int max_kinds = 1024;
+
+class Kind {
+public:
+    constexpr Kind() = default;
+    constexpr explicit Kind(int id) : id_(id) {}
+
+    constexpr int id() const { return id_; }
+    constexpr bool valid() const { return id_ >= 0; }
+    constexpr explicit operator bool() const { return valid(); }
+    constexpr bool operator==(const Kind&) const = default;
+    constexpr auto operator<=>(const Kind&) const = default;
+
+    const std::string& name() const;
+    Kind parent() const;
+    // This kind or one of its descendants.
+    bool is(Kind ancestor) const;
+    // Every kind that is this kind or descends from it, this kind first.
+    const std::vector<Kind>& family() const;
+    std::unique_ptr<Instance> make() const;
+
+private:
+    int id_ = -1;
+};
+
+inline constexpr Kind no_kind{};
+
+namespace kinds {
+using Factory = std::unique_ptr<Instance> (*)();
+Kind add(std::string_view name, Kind parent, Factory make);
+Kind find(std::string_view name);
+int count();
+} // namespace kinds
+
+template <class T> Kind kind_of()
+{
+    return T::static_kind();
+}
+
+} // namespace qx3
+
+// Declares a kind inside its class: its name, its parent and its factory. The registration
+// runs before main, so a room map can name any kind that is linked in.
+#define QX3_KIND(T, P)                                                                             \
+    static ::qx3::Kind static_kind()                                                               \
+    {                                                                                              \
+        static const ::qx3::Kind k = ::qx3::kinds::add(                                            \
+            #T, P::static_kind(), [] { return std::unique_ptr<::qx3::Instance>(new T()); });       \
+        return k;                                                                                  \
+    }                                                                                              \
+    ::qx3::Kind kind() const override                                                              \
+    {                                                                                              \
+        return static_kind();                                                                      \
+    }                                                                                              \
+    static inline const ::qx3::Kind registered_kind_ = static_kind();

@@ -1,0 +1,315 @@
+#include "engine/room_map.h"
+
+#include "engine/sprite.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace qx3 {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr std::uint32_t flip_x_bit = 0x80000000u;
+constexpr std::uint32_t flip_y_bit = 0x40000000u;
+constexpr std::uint32_t diagonal_bit = 0x20000000u;
+constexpr std::uint32_t gid_bits = 0x0FFFFFFFu;
+
+// Reads one map; the first fault found ends the reading with its place named.
+class MapReader {
+public:
+    MapReader(const std::string& file, const SpriteCatalogue& sprites)
+        : file_(file), sprites_(sprites)
+    {
+    }
+
+    RoomMapResult read(std::string_view text)
+    {
+        RoomMapResult out;
+        const json map = json::parse(text, nullptr, false);
+        if (map.is_discarded() || !map.is_object())
+            return fail("the file is not a JSON map");
+        if (!number(map, "width") || !number(map, "height") || !number(map, "tilewidth") ||
+            !number(map, "tileheight"))
+            return fail(error_);
+        tile_w_ = map["tilewidth"].get<double>();
+        tile_h_ = map["tileheight"].get<double>();
+        out.room.width = static_cast<int>(map["width"].get<double>() * tile_w_);
+        out.room.height = static_cast<int>(map["height"].get<double>() * tile_h_);
+        out.room.file = file_;
+        read_view(map, out.room);
+        read_tilesets(map);
+        if (!map.contains("layers") || !map["layers"].is_array())
+            return fail("\"layers\" is missing or not a list");
+        const auto& layers = map["layers"];
+        for (size_t i = 0; i < layers.size(); ++i) {
+            const double fallback_depth = static_cast<double>(layers.size() - i) * 100.0;
+            if (!read_layer(layers[i], "layers[" + std::to_string(i) + "]", fallback_depth,
+                            out.room))
+                return fail(error_);
+        }
+        return out;
+    }
+
+private:
+    RoomMapResult fail(const std::string& what)
+    {
+        RoomMapResult r;
+        r.error = file_ + ": " + what;
+        return r;
+    }
+
+    bool number(const json& j, const char* field, const std::string& where = "")
+    {
+        if (j.contains(field) && j[field].is_number())
+            return true;
+        error_ =
+            "\"" + where + (where.empty() ? "" : ".") + field + "\" is missing or not a number";
+        return false;
+    }
+
+    static ValueMap properties(const json& j)
+    {
+        ValueMap out;
+        if (!j.contains("properties") || !j["properties"].is_array())
+            return out;
+        for (const auto& p : j["properties"]) {
+            if (!p.is_object() || !p.contains("name") || !p["name"].is_string() ||
+                !p.contains("value"))
+                continue;
+            const auto& v = p["value"];
+            const std::string name = p["name"].get<std::string>();
+            if (v.is_boolean())
+                out[name] = v.get<bool>() ? 1.0 : 0.0;
+            else if (v.is_number())
+                out[name] = v.get<double>();
+            else if (v.is_string())
+                out[name] = v.get<std::string>();
+        }
+        return out;
+    }
+
+    static double real(const ValueMap& m, const char* key, double fallback)
+    {
+        auto it = m.find(key);
+        return it == m.end() ? fallback : value_real(it->second, fallback);
+    }
+
+    static void read_view(const json& map, RoomData& room)
+    {
+        const ValueMap p = properties(map);
+        room.view.port_width = static_cast<int>(real(p, "view_width", 1280));
+        room.view.port_height = static_cast<int>(real(p, "view_height", 720));
+        room.view.width = real(p, "camera_width", room.view.port_width);
+        room.view.height = real(p, "camera_height", room.view.port_height);
+        room.view.x = real(p, "camera_x", 0);
+        room.view.y = real(p, "camera_y", 0);
+    }
+
+    void read_tilesets(const json& map)
+    {
+        if (!map.contains("tilesets") || !map["tilesets"].is_array())
+            return;
+        for (const auto& t : map["tilesets"]) {
+            if (!t.is_object() || !t.contains("firstgid") || !t["firstgid"].is_number())
+                continue;
+            std::string name = t.value("name", std::string());
+            if (name.empty() && t.contains("source") && t["source"].is_string())
+                name = std::filesystem::path(t["source"].get<std::string>()).stem().string();
+            tilesets_.push_back({t["firstgid"].get<int>(), name});
+        }
+    }
+
+    bool read_layer(const json& l, const std::string& where, double fallback_depth, RoomData& room)
+    {
+        if (!l.is_object() || !l.contains("name") || !l["name"].is_string()) {
+            error_ = "\"" + where + ".name\" is missing or not a text";
+            return false;
+        }
+        if (!l.contains("type") || !l["type"].is_string()) {
+            error_ = "\"" + where + ".type\" is missing or not a text";
+            return false;
+        }
+        Layer layer;
+        layer.name = l["name"].get<std::string>();
+        const ValueMap p = properties(l);
+        layer.depth = real(p, "depth", fallback_depth);
+        layer.visible = l.value("visible", true);
+        const std::string type = l["type"].get<std::string>();
+        const std::string here = where + " (" + layer.name + ")";
+        bool ok = true;
+        if (type == "objectgroup") {
+            layer.type = LayerType::instances;
+            ok = read_objects(l, here, layer.name, room);
+        } else if (type == "tilelayer") {
+            layer.type = LayerType::tiles;
+            ok = read_tiles(l, here, layer);
+        } else if (type == "imagelayer") {
+            layer.type = LayerType::background;
+            read_image(l, p, layer);
+        } else {
+            error_ = "\"" + where + ".type\" is \"" + type + "\", which no room uses";
+            return false;
+        }
+        room.layers.push_back(std::move(layer));
+        return ok;
+    }
+
+    bool read_objects(const json& l, const std::string& where, const std::string& layer,
+                      RoomData& room)
+    {
+        if (!l.contains("objects") || !l["objects"].is_array()) {
+            error_ = "\"" + where + ".objects\" is missing or not a list";
+            return false;
+        }
+        const auto& objects = l["objects"];
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const auto& o = objects[i];
+            const std::string at = where + ".objects[" + std::to_string(i) + "]";
+            if (!o.is_object() || !number(o, "x", at) || !number(o, "y", at))
+                return false;
+            std::string kind = o.value("type", std::string());
+            if (kind.empty())
+                kind = o.value("class", std::string());
+            if (kind.empty()) {
+                error_ = "\"" + at + ".type\" is missing: an object needs its kind";
+                return false;
+            }
+            Placement p;
+            p.kind_name = kind;
+            p.kind = kinds::find(kind);
+            p.name = o.value("name", std::string());
+            p.layer = layer;
+            p.x = o["x"].get<double>();
+            p.y = o["y"].get<double>();
+            p.width = o.contains("width") && o["width"].is_number() ? o["width"].get<double>() : 0;
+            p.height =
+                o.contains("height") && o["height"].is_number() ? o["height"].get<double>() : 0;
+            p.values = properties(o);
+            p.scaled = p.values.count("xscale") || p.values.count("yscale");
+            p.xscale = real(p.values, "xscale", 1);
+            p.yscale = real(p.values, "yscale", 1);
+            // The editor turns clockwise; the game counts counter-clockwise.
+            const double rotation = o.contains("rotation") && o["rotation"].is_number()
+                                        ? o["rotation"].get<double>()
+                                        : 0;
+            p.angle = real(p.values, "angle", rotation == 0 ? 0 : -rotation);
+            p.tint = static_cast<Color>(real(p.values, "tint", c_white));
+            room.placements.push_back(std::move(p));
+        }
+        return true;
+    }
+
+    bool read_tiles(const json& l, const std::string& where, Layer& layer)
+    {
+        if (!number(l, "width", where) || !number(l, "height", where))
+            return false;
+        if (!l.contains("data") || !l["data"].is_array()) {
+            error_ = "\"" + where + ".data\" is missing or not a list (save the map uncompressed)";
+            return false;
+        }
+        TileGrid& g = layer.tiles;
+        g.columns = l["width"].get<int>();
+        g.rows = l["height"].get<int>();
+        g.tile_width = static_cast<int>(tile_w_);
+        g.tile_height = static_cast<int>(tile_h_);
+        const auto& data = l["data"];
+        if (g.columns < 0 || g.rows < 0 ||
+            data.size() != static_cast<size_t>(g.columns) * static_cast<size_t>(g.rows)) {
+            error_ = "\"" + where + ".data\" does not hold width times height cells";
+            return false;
+        }
+        g.cells.resize(data.size());
+        for (size_t i = 0; i < data.size(); ++i) {
+            if (!data[i].is_number_unsigned() && !data[i].is_number_integer()) {
+                error_ = "\"" + where + ".data[" + std::to_string(i) + "]\" is not a tile";
+                return false;
+            }
+            const auto gid = data[i].get<std::uint32_t>();
+            TileCell& c = g.cells[i];
+            c.flip_x = gid & flip_x_bit;
+            c.flip_y = gid & flip_y_bit;
+            c.diagonal = gid & diagonal_bit;
+            c.index = static_cast<int>(gid & gid_bits);
+            if (c.index == 0)
+                continue;
+            const Tileset* t = tileset_of(c.index);
+            if (t) {
+                c.index -= t->first_gid - 1;
+                if (g.tileset.empty())
+                    g.tileset = t->name;
+            }
+        }
+        return true;
+    }
+
+    void read_image(const json& l, const ValueMap& p, Layer& layer)
+    {
+        Background& b = layer.background;
+        std::string sprite;
+        if (auto it = p.find("sprite"); it != p.end())
+            sprite = value_text(it->second);
+        if (sprite.empty() && l.contains("image") && l["image"].is_string())
+            sprite = std::filesystem::path(l["image"].get<std::string>()).stem().string();
+        b.sprite = sprites_.find(sprite);
+        b.htiled = l.value("repeatx", false);
+        b.vtiled = l.value("repeaty", false);
+        b.x = l.contains("offsetx") && l["offsetx"].is_number() ? l["offsetx"].get<double>() : 0;
+        b.y = l.contains("offsety") && l["offsety"].is_number() ? l["offsety"].get<double>() : 0;
+        b.alpha =
+            l.contains("opacity") && l["opacity"].is_number() ? l["opacity"].get<double>() : 1;
+        b.tint = static_cast<Color>(real(p, "tint", c_white));
+        b.xscale = real(p, "xscale", 1);
+        b.yscale = real(p, "yscale", 1);
+        b.frame_speed = real(p, "frame_speed", 0);
+        if (p.count("color")) {
+            b.color = static_cast<Color>(real(p, "color", 0));
+            b.has_color = true;
+        }
+    }
+
+    struct Tileset {
+        int first_gid;
+        std::string name;
+    };
+
+    const Tileset* tileset_of(int gid) const
+    {
+        const Tileset* best = nullptr;
+        for (const auto& t : tilesets_)
+            if (t.first_gid <= gid && (!best || t.first_gid > best->first_gid))
+                best = &t;
+        return best;
+    }
+
+    std::string file_;
+    const SpriteCatalogue& sprites_;
+    std::string error_;
+    double tile_w_ = 32, tile_h_ = 32;
+    std::vector<Tileset> tilesets_;
+};
+
+} // namespace
+
+RoomMapResult read_room_map(std::string_view text, const std::string& file,
+                            const SpriteCatalogue& sprites)
+{
+    return MapReader(file, sprites).read(text);
+}
+
+RoomMapResult load_room_map(const std::filesystem::path& path, const SpriteCatalogue& sprites)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        RoomMapResult r;
+        r.error = path.string() + ": the file cannot be read";
+        return r;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return read_room_map(text.str(), path.string(), sprites);
+}
+
+} // namespace qx3

@@ -1,0 +1,81 @@
+// The draw passes. Every visible instance's draw handlers run each step, with or without a
+// renderer, because some of them keep state (a pose written for the ghost, a zoom advanced).
+
+#include "engine/world.h"
+
+#include <algorithm>
+
+namespace qx3 {
+
+void World::run_draw()
+{
+    if (renderer)
+        renderer->begin_frame(*this);
+    draw_pass(DrawPass::world);
+    draw_pass(DrawPass::world_end);
+    draw_pass(DrawPass::gui_begin);
+    draw_pass(DrawPass::gui);
+    draw_pass(DrawPass::gui_end);
+    if (renderer)
+        renderer->end_frame();
+}
+
+void World::draw_pass(DrawPass pass)
+{
+    if (renderer)
+        renderer->begin_pass(pass);
+    // Larger depths first; at one depth a layer's own picture goes under its instances,
+    // and instances keep their creation order.
+    struct Item {
+        double depth;
+        int order;
+        Instance* inst;
+        const Layer* layer;
+    };
+    std::vector<Item> items;
+    int order = 0;
+    for (Instance* inst : everyone()) {
+        if (!inst->visible)
+            continue;
+        if (const Layer* l = layer(inst->layer_); l && !l->visible)
+            continue;
+        items.push_back({inst->depth, ++order, inst, nullptr});
+    }
+    if (pass == DrawPass::world)
+        for (const Layer& l : layers_)
+            if (l.visible && l.type != LayerType::instances)
+                items.push_back({l.depth, -1, nullptr, &l});
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.depth != b.depth)
+            return a.depth > b.depth;
+        return a.order < b.order;
+    });
+    for (const Item& item : items) {
+        if (item.layer) {
+            if (renderer)
+                renderer->layer(*this, *item.layer);
+            continue;
+        }
+        if (!item.inst->alive())
+            continue;
+        switch (pass) {
+        case DrawPass::world:
+            item.inst->on_draw();
+            break;
+        case DrawPass::world_end:
+            item.inst->on_draw_end();
+            break;
+        case DrawPass::gui_begin:
+            item.inst->on_draw_gui_begin();
+            break;
+        case DrawPass::gui:
+            item.inst->on_draw_gui();
+            break;
+        case DrawPass::gui_end:
+            item.inst->on_draw_gui_end();
+            break;
+        }
+    }
+}
+
+} // namespace qx3

@@ -1,0 +1,216 @@
+// The order of a step, frame timers, and the life of instances across rooms.
+
+#include "tests/engine/probe.h"
+#include "tests/harness.h"
+
+#include <gtest/gtest.h>
+
+namespace qx3 {
+namespace {
+
+using test::probe;
+using Log = std::vector<std::string>;
+
+class StepTest : public ::testing::Test {
+protected:
+    void SetUp() override { probe::log = &log; }
+    void TearDown() override { probe::log = nullptr; }
+    Log log;
+    std::unique_ptr<Game> g = test::fresh_game();
+};
+
+// Moves its partner in its step; records where the engine's move left it.
+class mover : public probe {
+public:
+    QX3_KIND(mover, probe)
+    void on_step() override
+    {
+        probe::on_step();
+        note("at " + std::to_string(static_cast<int>(x)));
+    }
+};
+
+TEST_F(StepTest, EventsRunInTheOrderOfTheStep)
+{
+    auto& a = g->create<probe>(0, 0);
+    a.tag = "a";
+    auto& b = g->create<probe>(0, 0);
+    b.tag = "b";
+    a.timer[3] = 1;
+    log.clear();
+    g->step();
+    EXPECT_EQ(log, (Log{"a:begin", "b:begin", "a:timer3", "a:step", "b:step", "a:end", "b:end",
+                        "a:draw", "b:draw", "a:draw_end", "b:draw_end", "a:gui", "b:gui"}));
+}
+
+TEST_F(StepTest, TheEngineMoveComesAfterTheStepAndKeepsThePreviousPosition)
+{
+    auto& m = g->create<mover>(10, 0);
+    m.hspeed = 5;
+    m.gravity = 0.5;
+    log.clear();
+    test::steps(*g, 2);
+    EXPECT_EQ(log[2], "p:at 10");
+    EXPECT_DOUBLE_EQ(m.x, 20);
+    EXPECT_DOUBLE_EQ(m.xprevious, 15);
+    EXPECT_DOUBLE_EQ(m.vspeed, 1.0);
+    EXPECT_DOUBLE_EQ(m.y - m.yprevious, 1.0);
+}
+
+TEST_F(StepTest, SettingSpeedZeroKeepsTheDirection)
+{
+    auto& m = g->create<probe>(0, 0);
+    m.set_motion(90, 4);
+    EXPECT_DOUBLE_EQ(m.hspeed, 0);
+    EXPECT_DOUBLE_EQ(m.vspeed, -4);
+    m.set_speed(0);
+    EXPECT_DOUBLE_EQ(m.direction(), 90);
+    m.set_speed(2);
+    EXPECT_DOUBLE_EQ(m.vspeed, -2);
+}
+
+// Re-arms its own timer 0 for 3 steps each time it fires.
+class ticker : public probe {
+public:
+    QX3_KIND(ticker, probe)
+    void on_timer(int n) override
+    {
+        probe::on_timer(n);
+        fired.push_back(world().step_count());
+        timer[0] = 3;
+    }
+    std::vector<long> fired;
+};
+
+TEST_F(StepTest, FrameTimersFireAtZeroAndCanBeReArmedFromTheirHandler)
+{
+    auto& t = g->create<ticker>(0, 0);
+    t.timer[0] = 1;
+    test::steps(*g, 8);
+    EXPECT_EQ(t.fired, (std::vector<long>{0, 3, 6}));
+}
+
+TEST_F(StepTest, AHeldTimerNeverFires)
+{
+    auto& t = g->create<ticker>(0, 0);
+    t.timer[0] = 1;
+    t.timers_held = true;
+    test::steps(*g, 50);
+    EXPECT_TRUE(t.fired.empty());
+    EXPECT_EQ(t.timer[0], 1);
+    t.timers_held = false;
+    g->step();
+    EXPECT_EQ(t.fired.size(), 1u);
+}
+
+TEST_F(StepTest, DestroyRunsDestroyThenCleanUpAndTheInstanceIsGoneAtOnce)
+{
+    auto& a = g->create<probe>(0, 0);
+    const Id id = a.id();
+    log.clear();
+    g->destroy(a);
+    EXPECT_EQ(log, (Log{"p:destroy", "p:clean_up"}));
+    EXPECT_FALSE(g->exists(id));
+    EXPECT_EQ(g->count(kind_of<probe>()), 0);
+    log.clear();
+    g->step();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(StepTest, ARoomChangeRunsRoomEndAndCleanUpButNeverDestroy)
+{
+    g->add_room(test::room("one"));
+    g->add_room(test::room("two"));
+    ASSERT_TRUE(g->enter_room("one"));
+    auto& stays = g->create<probe>(0, 0);
+    stays.tag = "stays";
+    stays.persistent = true;
+    g->create<probe>(0, 0).tag = "goes";
+    log.clear();
+    g->room_goto("two");
+    g->step();
+    const Log tail(log.end() - 4, log.end());
+    EXPECT_EQ(tail, (Log{"stays:room_end", "goes:room_end", "goes:clean_up", "stays:room_start"}));
+    EXPECT_EQ(g->room(), "two");
+    EXPECT_EQ(g->count(kind_of<probe>()), 1);
+}
+
+TEST_F(StepTest, RestartRebuildsTheRoomWithThePlacedIdsItHadAndNeverReusesOthers)
+{
+    auto r = test::room("level");
+    test::put(r, kind_of<probe>(), 10, 10, "first");
+    test::put(r, kind_of<probe>(), 20, 10, "second");
+    g->add_room(r);
+    ASSERT_TRUE(g->enter_room("level"));
+    const Id first = g->placed("first")->id();
+    const Id second = g->placed("second")->id();
+    const Id made = g->create<probe>(0, 0).id();
+    EXPECT_LT(second, made);
+    g->room_restart();
+    g->step();
+    EXPECT_EQ(g->placed("first")->id(), first);
+    EXPECT_EQ(g->placed("second")->id(), second);
+    EXPECT_FALSE(g->exists(made));
+    EXPECT_GT(g->create<probe>(0, 0).id(), made);
+}
+
+// Counts the probes that exist when its creation runs.
+class counter : public probe {
+public:
+    QX3_KIND(counter, probe)
+    void on_create() override
+    {
+        probe::on_create();
+        note("sees " + std::to_string(world().count(kind_of<probe>())));
+    }
+};
+
+TEST_F(StepTest, RoomEntryPlacesAllThenRunsCreationCodeThenCreationThenRoomStart)
+{
+    auto r = test::room("entry");
+    Layer extra;
+    extra.name = "extra";
+    r.layers.push_back(extra);
+    test::put(r, kind_of<counter>(), 0, 0).values["tag"] = std::string("a");
+    test::put(r, kind_of<probe>(), 0, 0).values["tag"] = std::string("b");
+    test::put(r, kind_of<probe>(), 0, 0).values["tag"] = std::string("gone");
+    r.placements.back().layer = "extra";
+    g->add_room(r);
+    room_code::add("entry", [&](World& w) {
+        log.push_back("code sees " + std::to_string(w.count(kind_of<probe>())));
+        w.layer_remove("extra");
+    });
+    ASSERT_TRUE(g->enter_room("entry"));
+    EXPECT_EQ(log, (Log{"code sees 3", "a:create", "a:sees 2", "b:create", "a:room_start",
+                        "b:room_start"}));
+    EXPECT_EQ(g->layer("extra"), nullptr);
+}
+
+TEST_F(StepTest, IterationToleratesCreationAndDestructionDuringTheWalk)
+{
+    for (int i = 0; i < 4; ++i)
+        g->create<probe>(i, 0);
+    int seen = 0;
+    g->with(kind_of<probe>(), [&](Instance& i) {
+        ++seen;
+        g->create<probe>(0, 0);
+        if (Instance* last = g->nth(kind_of<probe>(), 3); last && last != &i)
+            g->destroy(*last);
+    });
+    EXPECT_EQ(seen, 3);
+}
+
+TEST_F(StepTest, KindTestsFollowTheTree)
+{
+    auto& c = g->create<test::probe_child>(0, 0);
+    g->create<probe>(0, 0);
+    EXPECT_TRUE(c.is<probe>());
+    EXPECT_EQ(g->first(kind_of<probe>())->kind(), kind_of<test::probe_child>()); // first made
+    EXPECT_EQ(g->count(kind_of<probe>()), 2);
+    EXPECT_EQ(g->count(kind_of<test::probe_child>()), 1);
+    EXPECT_EQ(kinds::find("probe_child"), kind_of<test::probe_child>());
+    EXPECT_EQ(kind_of<test::probe_child>().make()->kind(), kind_of<test::probe_child>());
+}
+
+} // namespace
+} // namespace qx3

@@ -1,0 +1,63 @@
+#include "tests/harness.h"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace qx3::test {
+
+DataFolder::DataFolder()
+{
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("qx3_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+DataFolder::~DataFolder()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::unique_ptr<Game> fresh_game(std::uint64_t seed)
+{
+    auto g = std::make_unique<Game>();
+    g->random.reseed(seed);
+    g->sprites.add({"s_test_32", 32, 32, 0, 0, 1, {}});
+    g->sprites.add({"s_test_c16", 16, 16, 8, 8, 1, {}});
+    return g;
+}
+
+RoomData room(const std::string& name, int width, int height)
+{
+    RoomData r;
+    r.name = name;
+    r.width = width;
+    r.height = height;
+    Layer l;
+    l.name = "instances";
+    r.layers.push_back(l);
+    return r;
+}
+
+Placement& put(RoomData& room, Kind kind, double x, double y, const std::string& name)
+{
+    Placement p;
+    p.kind = kind;
+    p.kind_name = kind.name();
+    p.name = name;
+    p.layer = "instances";
+    p.x = x;
+    p.y = y;
+    room.placements.push_back(p);
+    return room.placements.back();
+}
+
+void steps(World& world, int n)
+{
+    for (int i = 0; i < n; ++i)
+        world.step();
+}
+
+} // namespace qx3::test

@@ -1,0 +1,37 @@
+#pragma once
+// The headless harness the tests share: a fresh game with its own data folder, small rooms
+// built in code, and stepping.
+
+#include "core/game.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace qx3::test {
+
+// A folder of its own for one test, removed when the test ends.
+class DataFolder {
+public:
+    DataFolder();
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A fresh game whose sprite catalogue holds the test sprites (s_test_32: a 32 px square
+// with its origin at the top-left corner, s_test_c16: a 16 px square centred on its origin).
+std::unique_ptr<Game> fresh_game(std::uint64_t seed = 1);
+
+// A room of the given size with one instance layer, "instances", at depth 0.
+RoomData room(const std::string& name, int width = 1280, int height = 720);
+// Places an instance of `kind` at (x, y) on the room's instance layer and returns it.
+Placement& put(RoomData& room, Kind kind, double x, double y, const std::string& name = "");
+
+void steps(World& world, int n);
+
+} // namespace qx3::test
