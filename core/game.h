@@ -31,8 +31,6 @@ public:
     Game();
     ~Game() override;
 
-    // The folder of the game's files; empty for the user's data folder.
-    std::filesystem::path data_dir;
     // Opens one of the game's INI files (a name of `ds_ini`), making its folder when missing.
     IniFile ini(std::string_view file) const;
     // The seed of a run that must repeat; without one the boot seeds afresh.
