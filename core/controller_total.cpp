@@ -35,7 +35,7 @@ void controller_total::on_timer(int n)
     if (n != 0)
         return;
     // The touch that switched the screen cannot press anything on the new one.
-    if (g.touch_held[0])
+    if (g.input.touch(0).held)
         timer[0] = 1;
     else
         g.button_pressed = false;

@@ -17,7 +17,6 @@
 #include "engine/services.h"
 #include "engine/world.h"
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -40,8 +39,6 @@ public:
     std::unique_ptr<GameServices> game_services = std::make_unique<DesktopGameServices>();
     std::unique_ptr<AdNetwork> ad_network = std::make_unique<DesktopAdNetwork>();
     std::unique_ptr<Device> device = std::make_unique<DesktopDevice>();
-    // Which touches are held in this step.
-    std::array<bool, 3> touch_held{};
 
     // Globals set at boot.
     int screen_W = 1280, screen_H = 720;

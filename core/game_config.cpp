@@ -1,5 +1,6 @@
 #include "core/game_config.h"
 
+#include "assets/fonts.h"
 #include "core/actor_table.h"
 #include "core/balance_config.h"
 #include "core/challenge_table.h"
@@ -12,7 +13,7 @@
 #include "core/setting_config.h"
 #include "core/stage_table.h"
 #include "core/stats.h"
-#include "engine/maths.h"
+#include "engine/display.h"
 
 namespace qx3 {
 namespace {
@@ -72,16 +73,12 @@ void create_run_controllers(Game& g)
 
 void sc_screen_fit(Game& g)
 {
-    g.sW = g.view.port_width;
-    g.sH = g.view.port_height;
-    if (g.screen_W <= 0 || g.screen_H <= 0 || g.sW <= 0 || g.sH <= 0)
-        return;
-    const double v = static_cast<double>(g.sW) / g.sH;
-    const double d = static_cast<double>(g.screen_W) / g.screen_H;
-    if (v <= d)
-        g.sW = round_even_int(g.sH * d);
-    else
-        g.sH = round_even_int(g.sW / d);
+    g.screen_W = g.display.width;
+    g.screen_H = g.display.height;
+    const ScreenSize s =
+        fit_screen({g.view.port_width, g.view.port_height}, {g.screen_W, g.screen_H});
+    g.display.gui_width = g.sW = s.width;
+    g.display.gui_height = g.sH = s.height;
 }
 
 void sc_game_config(Game& g)

@@ -6,7 +6,6 @@ void sc_art_config(Game&) {}
 void sc_weapon_config(Game&) {}
 void sc_bot_config(Game&) {}
 void sc_respawn_config(Game&) {}
-void sc_font_config(Game&) {}
 void sc_particle_config(Game&) {}
 void sc_team_config(Game&) {}
 void sc_secret_config(Game&) {}

@@ -10,7 +10,6 @@ void sc_art_config(Game& g);
 void sc_weapon_config(Game& g);
 void sc_bot_config(Game& g);
 void sc_respawn_config(Game& g);
-void sc_font_config(Game& g);
 void sc_particle_config(Game& g);
 void sc_team_config(Game& g);
 void sc_secret_config(Game& g);
