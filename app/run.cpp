@@ -47,7 +47,7 @@ bool prepare(Game& g, const Options& o, InputScript& script)
     else
         g.random.reseed_fresh();
     if (!o.data_dir.empty())
-        g.data_folder = o.data_dir;
+        g.data_dir = o.data_dir;
     if (!o.input.empty() && !script.load(o.input)) {
         std::cerr << "--input: " << script.error() << '\n';
         return false;
