@@ -149,6 +149,23 @@ TEST_F(Drawing, AnInstanceWithoutADrawOfItsOwnDrawsItsSprite)
     EXPECT_EQ(rec.sprites[0].tint, 0xFFu);
 }
 
+TEST_F(Drawing, ElementsOnALayerMadeAtRunTimeAreDrawnAtItsDepth)
+{
+    g->add_room(test::room("run_time"));
+    ASSERT_TRUE(g->enter_room("run_time"));
+    auto& p = g->create<plain>(0, 0, 5);
+    p.sprite = square;
+    const int front = g->layer_create(1, "marks");
+    SpriteElement e;
+    e.sprite = square;
+    e.x = 77;
+    g->element_create(front, e);
+    rec.sprites.clear();
+    g->step();
+    ASSERT_EQ(rec.sprites.size(), 2u);
+    EXPECT_EQ(rec.sprites[1].x, 77) << "depth 1 is drawn after depth 5";
+}
+
 TEST_F(Drawing, ElementsWithAFrameSpeedPlayByThemselves)
 {
     auto r = test::room("play");
