@@ -83,6 +83,16 @@ TEST_F(Screenshot, TheViewMovesTheWorldButNotTheScreenSpaceLayer)
     EXPECT_EQ(p.color_at(4, 4), 0x00FF00u);
 }
 
+TEST_F(Screenshot, AViewTurnedCounterClockwiseShowsTheRoomTurnedTheOtherWay)
+{
+    // The box is 90 pixels right of the view's centre (160, 90); turned by 30 degrees it
+    // shows 78 right of and 45 below the centre.
+    g->view.angle = 30;
+    const Picture p = test::picture(*g);
+    EXPECT_EQ(p.color_at(160 + 78, 90 + 45), 0x0000FFu);
+    EXPECT_EQ(p.color_at(250, 90), sky);
+}
+
 TEST_F(Screenshot, AnOverridePictureReplacesThePaintedOne)
 {
     const SpriteInfo& box = g->sprites[g->sprites.find("s_obj_wall_box")];
