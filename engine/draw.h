@@ -58,7 +58,7 @@ public:
     // above 0 wraps at spaces to that width; sep above 0 is the distance between lines.
     void text(double x, double y, std::string_view text, double xscale = 1, double yscale = 1,
               double angle = 0, double sep = -1, double width = -1);
-    double text_width(std::string_view text, double sep = -1, double width = -1) const;
+    double text_width(std::string_view text, double width = -1) const;
     double text_height(std::string_view text, double sep = -1, double width = -1) const;
 
     // A room layer's tiles, background or sprite elements, over the view.
@@ -70,6 +70,8 @@ private:
         double width = 0;
     };
     std::vector<Line> lines(std::string_view text, double width) const;
+    void wrap(const SpriteFont& f, const std::u32string& paragraph, double width,
+              std::vector<Line>& out) const;
     double line_width(const SpriteFont& f, const std::u32string& chars) const;
     double line_sep(double sep) const;
     void fan(double cx, double cy, double rx, double ry, bool outline);

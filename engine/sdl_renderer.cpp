@@ -40,7 +40,7 @@ SDL_Texture* texture_from(SDL_Renderer* r, Picture& p)
 
 } // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::headless(Painter painter, std::string* /*error*/)
+std::unique_ptr<SdlRenderer> SdlRenderer::headless(Painter painter)
 {
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(painter)));
 }
