@@ -7,6 +7,9 @@
 #include "core/setting_table.h"
 #include "engine/world.h"
 
+#include <string>
+#include <vector>
+
 namespace qx3 {
 
 class Game : public World {
@@ -23,6 +26,12 @@ public:
     int game_mode = none;
     int attempt = 0;
     bool pause = false;
+
+    // Bodies and level objects: the level is won; the level holds moving walls or boxes;
+    // while set, the stand-ins for routines still to come write their names here.
+    bool win = false;
+    bool collision_dinamic_wall = false;
+    std::vector<std::string>* hook_log = nullptr;
 
     // Tables.
     HealthTable ds_health;
