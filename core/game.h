@@ -8,6 +8,7 @@
 #include "engine/world.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qx3 {
@@ -32,6 +33,8 @@ public:
     bool win = false;
     bool collision_dinamic_wall = false;
     std::vector<std::string>* hook_log = nullptr;
+    // The instances the running pause stopped, with the speed each had.
+    std::vector<std::pair<Id, double>> pause_frozen;
 
     // Tables.
     HealthTable ds_health;

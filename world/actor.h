@@ -1,6 +1,7 @@
 #pragma once
 // The hero: the one body the player drives, through his six input flags.
 
+#include "world/anim_records.h"
 #include "world/entity.h"
 #include "world/jetpack.h"
 
@@ -17,6 +18,9 @@ public:
     void on_step() override;
     std::vector<Kind> collision_kinds() const override;
     void on_collision(Instance& other, Kind with) override;
+    void on_room_start() override;
+    void on_draw() override;
+    void on_destroy() override;
 
     JetpackRecord ds_jetpack;
     bool drop_body = false;
@@ -28,6 +32,14 @@ public:
     int mark = none; // colour of his blood marks, `none` for none
     std::vector<std::string> cap;
     int gender = gender_male;
+    AnimFrame ds_anim_frame;
+    AnimWorm ds_anim_worm;
+    AnimAngle ds_anim_angle;
 };
+
+// The hero's skin, blood and gender from the hero he plays.
+void sc_skin_actor(actor& self);
+// The jetpack's engine sound and exhaust while it fires, and the swing of its hue.
+void sc_jetpack_actor_way(actor& self);
 
 } // namespace qx3

@@ -21,87 +21,81 @@ bool one_of(int kind, std::initializer_list<int> kinds)
     return false;
 }
 
-void movings_hero(Entity& s)
+// What every body that moves by its own speeds shares: gravity, the caps and the climb boost.
+void movings_own(Entity& s, double vspeed_wall)
 {
     s.gravity_air = 0.65;
     s.gravity_wall = s.gravity_air;
-    s.v_accel = s.gravity_air;
-    s.v_accel_jetpack = s.gravity_air;
-    s.vspeed_jump = 5.9;
-    s.vspeed_wall = 11;
+    s.vspeed_wall = vspeed_wall;
     s.vspeed_max = 32;
     s.hspeed_max = s.vspeed_max;
-    s.hspeed_walk = 8;
-    s.hspeed_jump = 12;
-    s.hspeed_jetpack = s.hspeed_walk;
-    s.hspeed_from_wall = s.hspeed_jump;
-    s.hspeed_at_wall = 6;
-    s.hspeed_stick_top = s.hspeed_walk;
-    s.h_accel_floor = 1;
-    s.h_accel_air = 0.75;
-    s.h_accel_jump = 4;
-    s.h_brake_floor = 0.5;
-    s.h_brake_air = 0.75;
-    s.h_brake_floor_control_no = 0.92;
-    s.h_brake_air_control_no = 0.975;
-    s.h_brake_stick_top = 0.96;
-    s.keep_jump = 8;
-    s.keep_wall_jump = 3;
-    s.keep_wall = 6;
-    s.keep_floor = 3;
-    s.keep_top = 3;
-    s.keep_stick_drop = 24;
-    s.vspeed_jetpack = s.vspeed_jump + s.v_accel * s.keep_jump;
     s.vh_speed_static = 0.4;
     s.vh_speed_dinamic = s.vh_speed_static;
     s.has_own_speed = true;
 }
 
-void movings_walker(Entity& s)
+// What the hero and walkers share: running, jumping and clinging.
+void movings_runner(Entity& s, double vspeed_jump, double vspeed_wall)
 {
-    s.gravity_air = 0.65;
-    s.gravity_wall = s.gravity_air;
+    movings_own(s, vspeed_wall);
     s.v_accel = s.gravity_air;
-    s.vspeed_jump = 6;
-    s.vspeed_wall = 8;
-    s.vspeed_max = 32;
-    s.hspeed_max = s.vspeed_max;
+    s.vspeed_jump = vspeed_jump;
     s.hspeed_walk = 8;
-    s.hspeed_from_wall = s.hspeed_walk;
     s.hspeed_at_wall = 6;
     s.h_accel_floor = 1;
     s.h_accel_air = 0.75;
-    s.h_accel_jump = 2;
     s.h_brake_floor = 0.5;
     s.h_brake_air = 0.75;
     s.keep_jump = 8;
     s.keep_wall_jump = 3;
     s.keep_wall = 6;
-    s.keep_floor = 16;
-    s.keep_path = 30;
-    s.vh_speed_static = 0.4;
-    s.vh_speed_dinamic = s.vh_speed_static;
-    s.skill_wall = true;
-    s.skill_jump = true;
-    s.bounce = 0;
-    s.stick = false;
+}
+
+// Bodies that can fall asleep when still, and wake in a wake zone.
+void sleeper(Entity& s)
+{
     s.collision_sleep = 4;
     s._collision_sleep = s.collision_sleep;
     s._dinamic_zone = true;
     s._dinamic_active = true;
-    s.has_own_speed = true;
+}
+
+void movings_hero(Entity& s)
+{
+    movings_runner(s, 5.9, 11);
+    s.v_accel_jetpack = s.gravity_air;
+    s.hspeed_jump = 12;
+    s.hspeed_jetpack = s.hspeed_walk;
+    s.hspeed_from_wall = s.hspeed_jump;
+    s.hspeed_stick_top = s.hspeed_walk;
+    s.h_accel_jump = 4;
+    s.h_brake_floor_control_no = 0.92;
+    s.h_brake_air_control_no = 0.975;
+    s.h_brake_stick_top = 0.96;
+    s.keep_floor = 3;
+    s.keep_top = 3;
+    s.keep_stick_drop = 24;
+    s.vspeed_jetpack = s.vspeed_jump + s.v_accel * s.keep_jump;
+}
+
+void movings_walker(Entity& s)
+{
+    movings_runner(s, 6, 8);
+    s.hspeed_from_wall = s.hspeed_walk;
+    s.h_accel_jump = 2;
+    s.keep_floor = 16;
+    s.keep_path = 30;
+    s.skill_wall = true;
+    s.skill_jump = true;
+    s.bounce = 0;
+    s.stick = false;
+    sleeper(s);
 }
 
 void movings_loose(Entity& s)
 {
     Random& r = s.game().random;
-    s.gravity_air = 0.65;
-    s.gravity_wall = s.gravity_air;
-    s.vspeed_wall = 8;
-    s.vspeed_max = 32;
-    s.hspeed_max = s.vspeed_max;
-    s.vh_speed_static = 0.4;
-    s.vh_speed_dinamic = s.vh_speed_static;
+    movings_own(s, 8);
     s.bounce = r.choose({0.0, 0.5});
     s.slick = r.choose({0.0, 0.98});
     s.stick = r.choose({false, true});
@@ -109,11 +103,7 @@ void movings_loose(Entity& s)
         s.bounce = 0;
         s.slick = 0;
     }
-    s.collision_sleep = 4;
-    s._collision_sleep = s.collision_sleep;
-    s._dinamic_zone = true;
-    s._dinamic_active = true;
-    s.has_own_speed = true;
+    sleeper(s);
 }
 
 void movings_fly(Entity& s)

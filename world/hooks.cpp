@@ -187,4 +187,19 @@ void sc_respawn_actor_math(Entity& self)
     hook_note(self.game(), "sc_respawn_actor_math");
 }
 
+void sc_portal_math(Entity& self)
+{
+    self.portal_timer = std::max(0, self.portal_timer - 1);
+}
+
+void jetpack_exhaust_particle(Entity& self, double /*x*/, double /*y*/, double /*hue*/)
+{
+    hook_note(self.game(), "jetpack_exhaust_particle");
+}
+
+void controller_replay_pose(Entity& self, const GhostPose& /*pose*/)
+{
+    hook_note(self.game(), "controller_replay_pose");
+}
+
 } // namespace qx3

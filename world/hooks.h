@@ -4,6 +4,7 @@
 // bodies rely on, and writes its name to the game's hook log so tests can see the calls.
 // Each one is replaced by its real routine when that lands.
 
+#include "world/anim_records.h"
 #include "world/entity.h"
 
 #include <initializer_list>
@@ -61,7 +62,13 @@ void sc_particle_aura(Entity& self);
 void sc_particle_system_math(Game& g, int command);
 void sc_shader_damage(Entity& self);
 
-// Respawn points.
+// Respawn points and portals.
 void sc_respawn_actor_math(Entity& self);
+void sc_portal_math(Entity& self);
+
+// One exhaust particle of the jetpack at a point, in a hue from 0 to 128.
+void jetpack_exhaust_particle(Entity& self, double x, double y, double hue);
+// The hero's pose handed to the speedrun ghost's recorder.
+void controller_replay_pose(Entity& self, const GhostPose& pose);
 
 } // namespace qx3

@@ -15,7 +15,7 @@ struct JetpackRecord {
     double charge_def = 0;
     double charge_regen = 1;
     std::string skin; // sprite of the jetpack worn; empty is none
-    int color = 0;
+    double color = 0;
     std::array<int, 2> color_range{0, 128};
     int color_sign = 1;
     std::array<std::string, 2> sound{"snd_jetpack_1", "snd_jetpack_2"};

@@ -17,6 +17,15 @@ SpriteId wall_mask(Game& g)
     return g.sprites.add({"s_mask_wall_48", 48, 48, 0, 0, 1, {}});
 }
 
+// A wall's look: the sprite named after its kind, else after the nearest kind above it.
+SpriteId wall_look(const obj_wall& w, const SpriteCatalogue& sprites)
+{
+    for (Kind k = w.kind(); k; k = k.parent())
+        if (const SpriteId id = sprites.find("s_" + k.name()); id != no_sprite)
+            return id;
+    return no_sprite;
+}
+
 bool centred(const obj_wall& w)
 {
     return w.is<obj_wall_box>();
@@ -28,7 +37,7 @@ void obj_wall::on_create()
 {
     Game& g = game();
     if (sprite == no_sprite)
-        sprite = g.sprites.find("s_" + kind().name());
+        sprite = wall_look(*this, g.sprites);
     mask = g.sprites.valid(sprite) ? sprite : wall_mask(g);
     const SpriteInfo& m = mask_info();
     width = m.width * std::abs(xscale);
@@ -36,6 +45,11 @@ void obj_wall::on_create()
     h_slick = 0;
     v_slick = false;
     mark = false;
+}
+
+SpriteId obj_wall::placement_mask(const SpriteCatalogue& sprites) const
+{
+    return sprite != no_sprite ? sprite : wall_look(*this, sprites);
 }
 
 void obj_wall::set_size(double w, double h)

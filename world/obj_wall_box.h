@@ -9,6 +9,8 @@ class obj_wall_box : public obj_wall {
 public:
     QX3_KIND(obj_wall_box, obj_wall)
     void on_create() override;
+    void on_step() override;
+    void on_outside_room() override;
 };
 
 } // namespace qx3

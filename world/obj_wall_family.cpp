@@ -2,6 +2,7 @@
 // conveyors, bricks and chain tiles.
 
 #include "world/entity_setup.h"
+#include "world/loose_body.h"
 #include "world/obj_wall_box.h"
 #include "world/obj_wall_brick.h"
 #include "world/obj_wall_conveer.h"
@@ -41,6 +42,24 @@ void obj_wall_box::on_create()
     slick = 0.9;
     stick = false;
     sound_bounce = "snd_bounce_1";
+}
+
+// A box is pushed by the hero, moves as a loose body and is knocked back from the room's
+// sides; it breaks at health 0.
+void obj_wall_box::on_step()
+{
+    if (game().pause)
+        return;
+    sc_moving_box(*this);
+    sc_phisics_other(*this);
+    sc_moving_box_bounce(*this);
+    if (_health <= 0)
+        world().destroy(*this);
+}
+
+void obj_wall_box::on_outside_room()
+{
+    world().destroy(*this);
 }
 
 void obj_wall_conveer::on_create()

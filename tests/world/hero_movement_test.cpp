@@ -98,6 +98,12 @@ struct WallSide : test::Level {
         else
             wall(600, 0, 48, 6000);
     }
+    // Jump held against the wall: he catches it and hangs.
+    void hang()
+    {
+        h._control_jump = true;
+        steps(3);
+    }
     actor& h = hero(600 - 22, 300);
 };
 
@@ -130,8 +136,7 @@ TEST(HeroWall, SlidesDownASlickWallTowardElevenPixelsAStep)
 TEST(HeroWall, PushingAwayAcceleratesInTheSixthStep)
 {
     WallSide w;
-    w.h._control_jump = true;
-    w.steps(3);
+    w.hang();
     w.h._control_jump = false;
     w.h._control_left = true;
     for (int k = 1; k <= 5; ++k) {
@@ -145,8 +150,7 @@ TEST(HeroWall, PushingAwayAcceleratesInTheSixthStep)
 TEST(HeroWall, AWallJumpLeavesAtOnceAtTwelvePixelsAStep)
 {
     WallSide w;
-    w.h._control_jump = true;
-    w.steps(3);
+    w.hang();
     w.h._control_left = true;
     w.steps(1);
     EXPECT_DOUBLE_EQ(w.h.hspeed, -12);
@@ -158,8 +162,7 @@ TEST(HeroWall, AWallJumpLeavesAtOnceAtTwelvePixelsAStep)
 // Holding toward the wall and pressing jump again and again: he zig-zags up it.
 double climb(WallSide& w, int presses)
 {
-    w.h._control_jump = true;
-    w.steps(3);
+    w.hang();
     const double start = w.h.y;
     w.h._control_right = true;
     for (int n = 0, s = 0; n < presses && s < 2000; ++s) {
@@ -188,8 +191,7 @@ TEST(HeroWall, HoldJumpSchemeClimbsOnAPressOfTheDirection)
 {
     WallSide w;
     w.g->ds_setting.control_cfg = climb_hold_jump;
-    w.h._control_jump = true;
-    w.steps(3);
+    w.hang();
     w.h._control_right = true;
     w.h._control_right_down = true;
     w.steps(1);

@@ -5,6 +5,7 @@
 #include "tests/harness.h"
 #include "world/actor.h"
 #include "world/entity_setup.h"
+#include "world/loose_body.h"
 #include "world/obj_wall.h"
 #include "world/obj_wall_dinamic.h"
 
@@ -22,6 +23,26 @@ public:
     }
 };
 
+// A loose body that runs the loose-body physics in each unpaused step, with no random draw
+// left in it: no bounce, no slickness, not sticky.
+class loose_stand_in : public Entity {
+public:
+    QX3_KIND(loose_stand_in, Entity)
+    void on_create() override
+    {
+        sc_param_movings(*this, kind_other);
+        sc_param_health(*this, 100);
+        bounce = 0;
+        slick = 0;
+        stick = false;
+    }
+    void on_step() override
+    {
+        if (!game().pause)
+            sc_phisics_other(*this);
+    }
+};
+
 struct Level {
     explicit Level(int width = 1280, int height = 720)
     {
@@ -36,17 +57,7 @@ struct Level {
         return o;
     }
     actor& hero(double x, double y) { return g->create<actor>(x, y); }
-    // A loose body with no random draw left in it: no bounce, no slickness, not sticky.
-    Entity& loose(double x, double y)
-    {
-        auto& e = g->create<Entity>(x, y);
-        sc_param_movings(e, kind_other);
-        sc_param_health(e, 100);
-        e.bounce = 0;
-        e.slick = 0;
-        e.stick = false;
-        return e;
-    }
+    Entity& loose(double x, double y) { return g->create<loose_stand_in>(x, y); }
     void steps(int n) { test::steps(*g, n); }
 
     std::unique_ptr<Game> g = fresh_game();
