@@ -41,6 +41,36 @@ void Draw::sprite(SpriteId sprite, double frame, double x, double y, double xsca
     world_.renderer->sprite({sprite, frame, x, y, xscale, yscale, angle, tint, a, false});
 }
 
+void Draw::sprite_part(SpriteId sprite, double frame, double left, double top, double width,
+                       double height, double x, double y, double xscale, double yscale, Color tint,
+                       double a)
+{
+    if (!live() || !world_.sprites.valid(sprite) || width <= 0 || height <= 0)
+        return;
+    world_.renderer->sprite({sprite,
+                             frame,
+                             x,
+                             y,
+                             xscale,
+                             yscale,
+                             0,
+                             tint,
+                             a,
+                             false,
+                             {left, top, left + width, top + height}});
+}
+
+void Draw::sprite_tiled(SpriteId sprite, double frame, const Box& box, Color tint, double a)
+{
+    if (!live() || !world_.sprites.valid(sprite))
+        return;
+    const SpriteInfo& s = world_.sprites[sprite];
+    for (double y = box.top; y < box.bottom; y += s.height)
+        for (double x = box.left; x < box.right; x += s.width)
+            sprite_part(sprite, frame, 0, 0, std::min<double>(s.width, box.right - x),
+                        std::min<double>(s.height, box.bottom - y), x, y, 1, 1, tint, a);
+}
+
 void Draw::silhouette(SpriteId sprite, double frame, double x, double y, double xscale,
                       double yscale, double angle, Color c, double a)
 {

@@ -35,6 +35,15 @@ public:
 
     void sprite(SpriteId sprite, double frame, double x, double y, double xscale = 1,
                 double yscale = 1, double angle = 0, Color tint = c_white, double alpha = 1);
+    // A part of a frame (left, top, width and height in its own pixels) with its top-left
+    // corner at (x, y).
+    void sprite_part(SpriteId sprite, double frame, double left, double top, double width,
+                     double height, double x, double y, double xscale = 1, double yscale = 1,
+                     Color tint = c_white, double alpha = 1);
+    // A box filled with the frame repeated from its top-left corner, cut at the far edges,
+    // so a long wall shows its picture again and again rather than stretched.
+    void sprite_tiled(SpriteId sprite, double frame, const Box& box, Color tint = c_white,
+                      double alpha = 1);
     // The sprite's shape in one flat colour.
     void silhouette(SpriteId sprite, double frame, double x, double y, double xscale, double yscale,
                     double angle, Color color, double alpha = 1);
