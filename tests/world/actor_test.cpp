@@ -87,18 +87,25 @@ TEST(Hero, FallingOutOfTheRoomKillsHimAsATrapDoes)
     EXPECT_EQ(std::count(log.begin(), log.end(), "sc_target_crash"), 1);
 }
 
-TEST(Hero, LandingOnTheFloorPlaysOneFootstep)
+TEST(Hero, LandingPlaysOneFootstepUnlessAWallTouchesHim)
 {
-    test::Level l;
-    l.wall(0, 600, 1280, 48);
-    auto& h = l.hero(400, 500);
-    int sounds = 0;
-    for (int s = 0; s < 40; ++s) {
-        const Log log = one_step(l);
-        sounds += static_cast<int>(std::count(log.begin(), log.end(), "sc_sound"));
+    for (bool beside_wall : {false, true}) {
+        test::Level l;
+        l.wall(0, 600, 1280, 48);
+        if (beside_wall)
+            l.wall(422, 0, 48, 600);
+        auto& h = l.hero(400, 400);
+        long landing_sounds = -1;
+        for (int s = 0; s < 60 && landing_sounds < 0; ++s) {
+            const Log log = one_step(l);
+            if (h._bottom)
+                landing_sounds = std::count(log.begin(), log.end(), "sc_sound");
+        }
+        EXPECT_EQ(landing_sounds, beside_wall ? 0 : 1) << "beside a wall: " << beside_wall;
+        EXPECT_EQ(h._right, beside_wall);
+        const Log after = one_step(l);
+        EXPECT_EQ(std::count(after.begin(), after.end(), "sc_sound"), 0);
     }
-    EXPECT_TRUE(h._bottom);
-    EXPECT_EQ(sounds, 1);
 }
 
 TEST(Hero, TheExhaustHueSwingsBetweenItsBoundsEveryVisibleStep)
