@@ -4,6 +4,7 @@
 #include "assets/fonts.h"
 #include "assets/hero_art.h"
 #include "assets/level_art.h"
+#include "assets/trap_art.h"
 
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,7 @@ std::vector<Art> game_art()
 {
     std::vector<Art> art;
     add_level_art(art);
+    add_trap_art(art);
     add_hero_art(art);
     return art;
 }

@@ -146,7 +146,7 @@ public:
     Input input;
     FontCatalogue fonts;
     // Where the saved files live; empty takes the user's data folder.
-    std::filesystem::path data_folder;
+    std::filesystem::path data_dir;
     // Null until a picture is asked for; drawing calls then do nothing.
     std::unique_ptr<Renderer> renderer;
     Draw draw{*this};
