@@ -17,17 +17,8 @@ inline constexpr int target_none = 0;
 inline constexpr int target_fighter = 1;
 inline constexpr int target_item = 2;
 
-// Pickup types, the indices of `item_collision`.
-inline constexpr int item_weapon = 0;
-inline constexpr int item_money = 1;
-inline constexpr int item_health = 2;
-inline constexpr int item_shield = 3;
-inline constexpr int item_jetpack = 4;
-inline constexpr int item_art = 5;
-inline constexpr int item_types = 6;
-
-inline constexpr int weapon_blaster = 2;
-inline constexpr int intent_none = 0;
+// The number of pickup types, the places of `item_collision`.
+inline constexpr int item_types = item_art + 1;
 
 // A sound name; empty is `none`.
 using SoundName = std::string;

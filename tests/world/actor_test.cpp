@@ -32,6 +32,31 @@ TEST(Hero, HealthFollowsTheModeAndIsUnboundedBeforeAnyMode)
     }
 }
 
+// The hero table's entry of a heroine who bleeds, chosen as the hero to play.
+void play_heroine(Game& g)
+{
+    g.sprites.add({"s_test_heroine", 40, 80, 20, 80, 6, {}});
+    ActorEntry& e = g.ds_actor.add("heroine");
+    e.skin = "s_test_heroine";
+    e.blood = 8092671;
+    e.gender = gender_female;
+    e.cap = {"s_cap_6"};
+    g.ds_actor.current = "heroine";
+}
+
+TEST(Hero, WearsTheSkinBloodAndGenderOfTheHeroHePlays)
+{
+    test::Level l;
+    play_heroine(*l.g);
+    auto& h = l.hero(100, 100);
+    EXPECT_EQ(h.sprite, l.g->sprites.find("s_test_heroine"));
+    EXPECT_EQ(h.mark, 8092671);
+    EXPECT_EQ(h.gender, gender_female);
+    EXPECT_DOUBLE_EQ(h.skin_scale, 96.0 / 80 * 0.9);
+    EXPECT_DOUBLE_EQ(h.weapon_y, 0.16 * h.skin_scale * 80);
+    EXPECT_EQ(h.cap, std::vector<std::string>{"s_cap_6"});
+}
+
 // The stand-ins the hero calls, in the order one step of his calls them.
 Log one_step(test::Level& l)
 {
@@ -45,6 +70,7 @@ Log one_step(test::Level& l)
 TEST(Hero, HisStepRunsInItsOrderAndHisDrawWritesTheGhostPose)
 {
     test::Level l;
+    play_heroine(*l.g);
     l.wall(0, 600, 1280, 48);
     l.hero(400, 576);
     l.steps(2);
@@ -61,6 +87,11 @@ TEST(Hero, HisStepRunsInItsOrderAndHisDrawWritesTheGhostPose)
     Log won = step;
     won.insert(won.begin() + 2, "sc_anim_actor_finish");
     EXPECT_EQ(one_step(l), won);
+    l.g->ds_actor.current.clear();
+    test::Level bloodless;
+    bloodless.hero(400, 300);
+    const Log log = one_step(bloodless);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "sc_mark_actor"), 0) << "no blood, no marks";
 }
 
 TEST(Hero, PausedHeDoesNothingButAfterTheWinHeStaysInvulnerable)
