@@ -17,7 +17,7 @@ inline constexpr int target_none = 0;
 inline constexpr int target_fighter = 1;
 inline constexpr int target_item = 2;
 
-// The number of pickup types (`item_weapon` to `item_art`), the size of `item_collision`.
+// The number of pickup types, the places of `item_collision`.
 inline constexpr int item_types = item_art + 1;
 
 // A sound name; empty is `none`.

@@ -137,11 +137,6 @@ void sc_particle_damage_math(Entity& self)
     hook_note(self.game(), "sc_particle_damage_math");
 }
 
-void sc_particle_system_math(Game& g, int /*command*/)
-{
-    hook_note(g, "sc_particle_system_math");
-}
-
 void sc_shader_damage(Entity& self)
 {
     hook_note(self.game(), "sc_shader_damage");

@@ -59,7 +59,6 @@ void sc_art_select(Entity& self, const std::string& art);
 void sc_particle_damage(Entity& self, bool on);
 void sc_particle_damage_math(Entity& self);
 void sc_particle_aura(Entity& self);
-void sc_particle_system_math(Game& g, int command);
 void sc_shader_damage(Entity& self);
 
 // Respawn points and portals.
