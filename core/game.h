@@ -4,6 +4,7 @@
 
 #include "core/balance_tables.h"
 #include "core/codes.h"
+#include "core/mode_tables.h"
 #include "core/setting_table.h"
 #include "engine/world.h"
 
@@ -24,6 +25,14 @@ public:
     int attempt = 0;
     bool pause = false;
 
+    // The game being played: the stage level, the goal, the theme, the arena's start weapon
+    // and the variant of the room.
+    int level = 1;
+    int kill_max = none;
+    std::string weather;
+    std::string weapon_default;
+    std::string room_tag;
+
     // Tables.
     HealthTable ds_health;
     DamageTable ds_damage;
@@ -31,6 +40,8 @@ public:
     LogicTable ds_logic;
     ColorTable ds_color;
     SettingTable ds_setting;
+    StageTable ds_stage;
+    ChallengeTable ds_challenge;
 };
 
 } // namespace qx3
