@@ -2,11 +2,29 @@
 // The one game state object: the world of instances plus the run's globals and tables.
 // Every test makes as many fresh games as it likes.
 
+#include "core/actor_table.h"
 #include "core/balance_tables.h"
+#include "core/challenge_table.h"
 #include "core/codes.h"
-#include "core/mode_tables.h"
+#include "core/cost_table.h"
+#include "core/game_record.h"
+#include "core/money.h"
+#include "core/screen_codes.h"
 #include "core/setting_table.h"
+#include "core/stage_table.h"
+#include "core/stats.h"
+#include "engine/ini_file.h"
+#include "engine/services.h"
 #include "engine/world.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qx3 {
 
@@ -14,6 +32,16 @@ class Game : public World {
 public:
     Game();
     ~Game() override;
+
+    // Opens one of the game's INI files (a name of `ds_ini`), making its folder when missing.
+    IniFile ini(std::string_view file) const;
+    // The seed of a run that must repeat; without one the boot seeds afresh.
+    std::optional<std::uint64_t> seed;
+
+    // Outside services; the desktop's stand-ins until something else is put in their place.
+    std::unique_ptr<GameServices> game_services = std::make_unique<DesktopGameServices>();
+    std::unique_ptr<AdNetwork> ad_network = std::make_unique<DesktopAdNetwork>();
+    std::unique_ptr<Device> device = std::make_unique<DesktopDevice>();
 
     // Globals set at boot.
     int screen_W = 1280, screen_H = 720;
@@ -24,24 +52,43 @@ public:
     int game_mode = none;
     int attempt = 0;
     bool pause = false;
-
-    // The game being played: the stage level, the goal, the theme, the arena's start weapon
-    // and the variant of the room.
+    // The code of the screen being built.
+    int ui_tag = screen_none;
+    // The level of the stage to play, from 1; the enemies killed in this level; the speedrun
+    // clock in whole steps (its time is steps / _fps seconds).
     int level = 1;
+    int kill = 0;
+    int speedrun_steps = 0;
+    // The game being played: its goal (stage kills or arena frags), its theme, the arena's
+    // start weapon and the variant of the room.
     int kill_max = none;
     std::string weather;
     std::string weapon_default;
     std::string room_tag;
 
+    // Bodies and level objects: the level is won; the level holds moving walls or boxes;
+    // while set, the stand-ins for routines still to come write their names here.
+    bool win = false;
+    bool collision_dinamic_wall = false;
+    std::vector<std::string>* hook_log = nullptr;
+    // The instances the running pause stopped, with the speed each had.
+    std::vector<std::pair<Id, double>> pause_frozen;
+
     // Tables.
+    GameRecord ds_game;
+    IniNames ds_ini;
+    CostTable ds_cost;
+    ActorTable ds_actor;
+    ChallengeTable ds_challenge;
+    StageTable ds_stage;
     HealthTable ds_health;
     DamageTable ds_damage;
     SpawnTable ds_spawn;
     LogicTable ds_logic;
     ColorTable ds_color;
     SettingTable ds_setting;
-    StageTable ds_stage;
-    ChallengeTable ds_challenge;
+    MoneyTable ds_money;
+    StatsTable ds_stats;
 };
 
 } // namespace qx3

@@ -24,25 +24,17 @@ std::string draw_weather(Game& g, const std::vector<std::string>& weather)
     return g.random.pick(std::span<const std::string>(weather));
 }
 
-const StageEntry& stage_entry(const Game& g)
+void save_progress(Game& g, const char* key, int value)
 {
-    auto it = g.ds_stage.entries.find("cfg" + std::to_string(g.ds_stage.current));
-    return it == g.ds_stage.entries.end() ? g.ds_stage._default : it->second;
-}
-
-std::string challenge_name(const Game& g)
-{
-    const auto& names = g.ds_challenge.names;
-    const int i = g.ds_challenge.current;
-    return i >= 1 && i <= static_cast<int>(names.size()) ? names[static_cast<size_t>(i - 1)]
-                                                         : std::string();
+    g.ini(g.ds_ini.game).write_real("progress", key, value);
 }
 
 void start_stage(Game& g)
 {
-    sc_progress_write(g, "stage_current", g.ds_stage.current);
+    save_progress(g, "stage_current", g.ds_stage.current);
     sc_math_kill_max(g);
-    const StageEntry& e = stage_entry(g);
+    const StageEntry* found = g.ds_stage.find(g.ds_stage.current);
+    const StageEntry& e = found ? *found : g.ds_stage._default;
     g.weather = draw_weather(g, e.weather);
     if (boss_level(g))
         sc_room_goto(g, e.room_boss, tag_boss);
@@ -52,16 +44,18 @@ void start_stage(Game& g)
 
 void start_challenge(Game& g, int mode)
 {
-    auto it = g.ds_challenge.entries.find(challenge_name(g));
+    if (g.ds_challenge.names.empty())
+        return;
+    auto it = g.ds_challenge.entries.find(sc_challenge_name(g));
     if (it == g.ds_challenge.entries.end())
         return;
     const ChallengeEntry& c = it->second;
-    sc_progress_write(g, "challenge_current", g.ds_challenge.current);
+    save_progress(g, "challenge_current", g.ds_challenge.current);
     if (mode == mode_arena) {
         g.weapon_default = c.weapon;
         g.kill_max = c.frag;
     }
-    g.weather = draw_weather(g, c.weather);
+    g.weather = c.weather;
     sc_room_goto(g, c.room, mode == mode_arena ? tag_arena : tag_level);
 }
 

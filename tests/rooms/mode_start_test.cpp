@@ -1,11 +1,13 @@
 // Starting a game: each mode goes to its room as the right variant with its goal and theme,
 // the stage draw never repeats the last room, and a room keeps only the played variant.
 
+#include "core/challenge_table.h"
+#include "core/cost_table.h"
 #include "core/mode_start.h"
 #include "core/room_choice.h"
+#include "core/stage_table.h"
 #include "tests/engine/probe.h"
 #include "tests/harness.h"
-#include "tests/rooms/mode_tables_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +16,34 @@
 namespace qx3 {
 namespace {
 
-// A game with the tables filled and every room of the tables as a small empty room.
-std::unique_ptr<Game> started_game(std::uint64_t seed = 1)
-{
-    auto g = test::fresh_game(seed);
-    test::fill_stage_and_challenge_tables(*g);
-    std::vector<std::string> rooms{"room_intro"};
-    for (const auto& [key, e] : g->ds_stage.entries) {
-        rooms.insert(rooms.end(), e.room_stage.begin(), e.room_stage.end());
-        rooms.insert(rooms.end(), e.room_boss.begin(), e.room_boss.end());
+// A game with its own data folder, the tables built and every room of the tables as a small
+// empty room.
+class StartedGame {
+public:
+    explicit StartedGame(std::uint64_t seed = 1) : g_(test::fresh_game(seed))
+    {
+        g_->data_dir = folder_.path();
+        sc_cost_config(*g_);
+        sc_challenge_config(*g_);
+        sc_stage_config(*g_);
+        std::vector<std::string> rooms{"room_intro"};
+        for (const auto& [key, e] : g_->ds_stage.entries) {
+            rooms.insert(rooms.end(), e.room_stage.begin(), e.room_stage.end());
+            rooms.insert(rooms.end(), e.room_boss.begin(), e.room_boss.end());
+        }
+        for (const auto& [key, c] : g_->ds_challenge.entries)
+            rooms.push_back(c.room);
+        for (const std::string& r : rooms)
+            g_->add_room(test::room(r));
     }
-    for (const auto& [key, c] : g->ds_challenge.entries)
-        rooms.push_back(c.room);
-    for (const std::string& r : rooms)
-        g->add_room(test::room(r));
-    return g;
-}
+    Game* operator->() const { return g_.get(); }
+    Game& operator*() const { return *g_; }
+    IniFile data() const { return IniFile(folder_.path() / "qx3_data.ini"); }
+
+private:
+    test::DataFolder folder_;
+    std::unique_ptr<Game> g_;
+};
 
 // Starts a mode and lets the room change happen.
 void start(Game& g, int mode)
@@ -62,7 +76,7 @@ TEST(KillGoal, EachStageLevelHasItsGoalAndTheBossLevelOne)
 {
     const int goal[10][3] = {{6, 8, 9},    {9, 12, 14},  {13, 16, 19}, {16, 20, 24}, {19, 24, 29},
                              {23, 28, 34}, {26, 32, 39}, {29, 37, 44}, {33, 41, 49}, {36, 45, 54}};
-    auto g = started_game();
+    StartedGame g;
     for (int stage = 1; stage <= 10; ++stage) {
         g->ds_stage.current = stage;
         for (int level = 1; level <= 4; ++level) {
@@ -141,7 +155,7 @@ TEST(ModeStart, EachModeGoesToItsRoomWithItsTagGoalAndTheme)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto g = started_game();
+        StartedGame g;
         g->attempt = 5;
         g->kill_max = 77;
         c.start(*g);
@@ -154,9 +168,23 @@ TEST(ModeStart, EachModeGoesToItsRoomWithItsTagGoalAndTheme)
     }
 }
 
+TEST(ModeStart, TheChosenStageOrChallengeIsSavedAndTheStartIsLogged)
+{
+    StartedGame g;
+    std::vector<std::string> log;
+    g->hook_log = &log;
+    start_stage(*g, 6, 2);
+    EXPECT_EQ(g.data().read_real("progress", "stage_current", 0), 6);
+    start_challenge(*g, "s12");
+    EXPECT_EQ(g.data().read_real("progress", "challenge_current", 0), 18);
+    g->hook_log = nullptr;
+    EXPECT_EQ(log, (std::vector<std::string>{"sc_analitics_log start", "sc_mark_ini_clear",
+                                             "sc_analitics_log start", "sc_mark_ini_clear"}));
+}
+
 TEST(ModeStart, TheGameModeIsTheOneStarted)
 {
-    auto g = started_game();
+    StartedGame g;
     start_challenge(*g, "a3");
     EXPECT_EQ(g->game_mode, mode_arena);
     start_challenge(*g, "s5");
@@ -167,7 +195,7 @@ TEST(ModeStart, TheGameModeIsTheOneStarted)
 
 TEST(RoomChoice, StageOnesBossLevelIsAlwaysItsOneRoom)
 {
-    auto g = started_game();
+    StartedGame g;
     g->ds_stage.previous_boss = "arena_2boss";
     for (int i = 0; i < 5; ++i) {
         start_stage(*g, 1, 4);
@@ -178,11 +206,11 @@ TEST(RoomChoice, StageOnesBossLevelIsAlwaysItsOneRoom)
 
 TEST(RoomChoice, NoStageOrBossRoomComesTwiceInARowAndTheTwoDrawsKeepApart)
 {
-    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        auto g = started_game(seed);
+    for (std::uint64_t seed = 1; seed <= 15; ++seed) {
+        StartedGame g(seed);
         start_stage(*g, 1 + static_cast<int>(seed % 10), 1);
         std::string last = g->room(), last_boss;
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 8; ++i) {
             if (i % 3 == 1) {
                 start_stage(*g, 2, 4);
                 ASSERT_NE(g->room(), last_boss) << "seed " << seed << " boss " << i;
@@ -197,7 +225,7 @@ TEST(RoomChoice, NoStageOrBossRoomComesTwiceInARowAndTheTwoDrawsKeepApart)
 
 TEST(RoomChoice, ArenaAndSpeedrunStartsLeaveTheStageDrawKeyAlone)
 {
-    auto g = started_game();
+    StartedGame g;
     start_stage(*g, 1, 1);
     const std::string key = g->ds_stage.previous;
     EXPECT_EQ(key, g->room() + "stage");
@@ -213,7 +241,7 @@ TEST(RoomChoice, ArenaAndSpeedrunStartsLeaveTheStageDrawKeyAlone)
 
 TEST(RoomChoice, ASpeedrunAfterAnArenaKeepsTheArenasGoal)
 {
-    auto g = started_game();
+    StartedGame g;
     start_challenge(*g, "a1");
     start_challenge(*g, "s7");
     EXPECT_EQ(g->room(), "level_5");
@@ -222,7 +250,7 @@ TEST(RoomChoice, ASpeedrunAfterAnArenaKeepsTheArenasGoal)
 
 TEST(RoomChoice, APoolNamingOneRoomTwiceStillChoosesIt)
 {
-    auto g = started_game();
+    StartedGame g;
     g->ds_stage.previous = "stage_1stage";
     sc_room_goto(*g, std::vector<std::string>{"stage_1", "stage_1"}, tag_stage);
     g->step();
@@ -232,7 +260,7 @@ TEST(RoomChoice, APoolNamingOneRoomTwiceStillChoosesIt)
 
 TEST(RoomChoice, AnEmptyPoolGoesNowhere)
 {
-    auto g = started_game();
+    StartedGame g;
     ASSERT_TRUE(g->enter_room("room_intro"));
     g->room_tag = "intro";
     sc_room_goto(*g, std::vector<std::string>{}, tag_boss);

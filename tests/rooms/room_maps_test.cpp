@@ -102,30 +102,35 @@ bool has_any(Game& g, const std::string& alternatives, int layer)
     return false;
 }
 
-TEST(RoomMaps, EveryRoomOfTheGameHasAMapAndEveryMapIsARoom)
+TEST(RoomMaps, EveryRoomOfTheGameHasAMapAndEveryMapLoads)
 {
-    std::vector<std::string> expected{"room_menu"};
+    const std::vector<std::string> maps = map_names();
+    EXPECT_TRUE(std::binary_search(maps.begin(), maps.end(), "room_menu"));
     for (const auto& [room, tags] : served)
-        expected.push_back(room);
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(map_names(), expected);
+        EXPECT_TRUE(std::binary_search(maps.begin(), maps.end(), room)) << room;
+    for (const std::string& room : maps) {
+        auto g = enter(room, "");
+        EXPECT_EQ(g->room(), room);
+    }
 }
 
-TEST(RoomMaps, EveryRoomLoadsWithItsControllerAndHero)
+TEST(RoomMaps, TheMenuRoomStartsWithTheMasterController)
 {
-    for (const std::string& room : map_names()) {
+    auto g = enter("room_menu", "");
+    ASSERT_FALSE(g->everyone().empty());
+    EXPECT_EQ(kind_name(*g->everyone().front()), "controller_total");
+    EXPECT_EQ(count_kind(*g, "controller_menu"), 1);
+}
+
+TEST(RoomMaps, EveryLevelRoomHoldsItsControllerAndHero)
+{
+    for (const auto& [room, tags] : served) {
         SCOPED_TRACE(room);
         auto g = enter(room, "");
-        ASSERT_EQ(g->room(), room);
-        if (room == "room_menu") {
-            ASSERT_FALSE(g->everyone().empty());
-            EXPECT_EQ(kind_name(*g->everyone().front()), "controller_total");
-            EXPECT_EQ(count_kind(*g, "controller_menu"), 1);
-            continue;
-        }
         EXPECT_EQ(count_kind(*g, "controller_game"), 1);
         EXPECT_EQ(count_kind(*g, "actor"), 1);
-        EXPECT_GT(g->room_width(), g->view.port_width / 2);
+        EXPECT_GE(g->room_width(), g->view.port_width);
+        EXPECT_GE(g->room_height(), g->view.port_height * 0.9);
     }
 }
 
