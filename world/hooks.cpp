@@ -167,11 +167,6 @@ void sc_art_speed(Entity& self, int /*command*/)
     hook_note(self.game(), "sc_art_speed");
 }
 
-void sc_art_select(Entity& self, const std::string& /*art*/)
-{
-    hook_note(self.game(), "sc_art_select");
-}
-
 void sc_particle_aura(Entity& self)
 {
     hook_note(self.game(), "sc_particle_aura");
