@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace qx3 {
 namespace {
 
@@ -114,14 +116,14 @@ TEST_F(Screenshot, AnOverridePictureReplacesThePaintedOne)
     EXPECT_NE(paint_sprite(box, game_art(), folder.path().string()).at(24, 24), 0u);
 }
 
-TEST(Art, EverySpriteIsPaintedAtItsSize)
+TEST(Art, EverySpriteIsPaintedAtItsSizeUnderItsOwnName)
 {
+    std::set<std::string> names;
     for (const Art& a : game_art()) {
         const Picture p = paint_sprite(a.info, {a}, "");
         EXPECT_EQ(p.width, a.info.width * a.info.frames) << a.info.name;
         EXPECT_EQ(p.height, a.info.height) << a.info.name;
-        EXPECT_EQ(a.info.name.rfind("s_", 0) == 0 || a.info.name.rfind("ts_", 0) == 0, true)
-            << a.info.name;
+        EXPECT_TRUE(names.insert(a.info.name).second) << a.info.name << " is painted twice";
     }
 }
 
