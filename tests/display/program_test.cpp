@@ -35,8 +35,8 @@ TEST(Program, AHeadlessRunDrawsItsLastFrameAndDumpsItsState)
     test::DataFolder d;
     std::ofstream(d.path() / "run.txt") << "0 key right\n10 touch 0 5 5\n20\n";
     const auto p = d.path();
-    ASSERT_EQ(run("--headless --seed 7 --steps 30 --size 960x540 --data-dir " + p.string() +
-                      " --input " + (p / "run.txt").string() + " --screenshot " +
+    ASSERT_EQ(run("--headless --room room_showcase --seed 7 --steps 30 --size 960x540 --data-dir " +
+                      p.string() + " --input " + (p / "run.txt").string() + " --screenshot " +
                       (p / "shot.png").string() + " --dump " + (p / "state.json").string(),
                   d),
               0)
@@ -50,7 +50,23 @@ TEST(Program, AHeadlessRunDrawsItsLastFrameAndDumpsItsState)
     EXPECT_EQ(state["room"], "room_showcase");
     EXPECT_EQ(state["globals"]["screen_W"], 960);
     EXPECT_TRUE(state["instances"].is_array());
-    EXPECT_EQ(state["instances"][0]["kind"], "showcase_caption");
+    EXPECT_EQ(state["instances"][0]["kind"], "controller_total") << "booted before the room";
+    EXPECT_EQ(state["instances"][1]["kind"], "showcase_caption");
+}
+
+TEST(Program, ARunWithNoRoomBootsIntoTheMenuRoom)
+{
+    test::DataFolder d;
+    const auto p = d.path();
+    ASSERT_EQ(run("--headless --steps 5 --data-dir " + p.string() + " --dump " +
+                      (p / "state.json").string(),
+                  d),
+              0)
+        << read(p / "out.txt");
+    const auto state = nlohmann::json::parse(read(p / "state.json"));
+    EXPECT_EQ(state["room"], "room_menu");
+    EXPECT_EQ(state["instances"][0]["kind"], "controller_total");
+    EXPECT_TRUE(std::filesystem::exists(p / "qx3_data.ini"));
 }
 
 TEST(Program, MistakesOnTheCommandLineStopItClearly)
