@@ -2,7 +2,11 @@
 // and the hero, serves the variants the game plays it as, and its creation code gives the
 // placed instances their values.
 
+#include "core/challenge_table.h"
+#include "core/cost_table.h"
+#include "core/mode_start.h"
 #include "core/room_choice.h"
+#include "core/stage_table.h"
 #include "engine/placeholder.h"
 #include "rooms/room_creation.h"
 #include "tests/harness.h"
@@ -190,6 +194,33 @@ TEST(RoomMaps, TheCreationCodeGivesEveryNamedInstanceItsValues)
                 EXPECT_EQ(got.at(key), value) << p.instance << "." << key;
             }
         }
+    }
+}
+
+TEST(RoomMaps, EveryChallengeStartsInItsRoomPlayedAsItsVariant)
+{
+    test::DataFolder folder;
+    auto g = test::fresh_game();
+    g->data_dir = folder.path();
+    g->set_rooms_folder(rooms_folder);
+    sc_cost_config(*g);
+    sc_challenge_config(*g);
+    sc_stage_config(*g);
+    for (int i = 1; i <= static_cast<int>(g->ds_challenge.names.size()); ++i) {
+        g->ds_challenge.current = i;
+        const ChallengeEntry& c = g->ds_challenge.entries.at(sc_challenge_name(*g));
+        SCOPED_TRACE(sc_challenge_name(*g));
+        sc_game_mode_start(*g, c.type);
+        g->step();
+        ASSERT_EQ(g->room(), c.room);
+        const std::string tag = c.type == mode_arena ? "arena" : "level";
+        EXPECT_EQ(g->room_tag, tag);
+        EXPECT_NE(g->layer(tag), nullptr);
+        for (std::string_view other : variant_tags)
+            if (other != tag) {
+                EXPECT_EQ(g->layer(std::string(other)), nullptr);
+            }
+        EXPECT_EQ(count_kind(*g, "actor"), 1);
     }
 }
 
