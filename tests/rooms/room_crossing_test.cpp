@@ -1,6 +1,7 @@
 // The first training run is laid out for the hero's own reach: driven only by his input
 // flags, holding right and jump, he hops the blocks and the steps and reaches the finish.
 
+#include "assets/art.h"
 #include "tests/harness.h"
 #include "world/actor.h"
 
@@ -13,6 +14,7 @@ TEST(RoomCrossing, TheFirstTrainingRunIsCrossedByRunningAndJumping)
 {
     test::DataFolder folder;
     auto g = test::fresh_game();
+    add_game_sprites(g->sprites);
     g->data_dir = folder.path();
     g->set_rooms_folder(std::filesystem::path(QX3_SOURCE_DIR) / "rooms");
     g->room_tag = "level";
@@ -26,7 +28,8 @@ TEST(RoomCrossing, TheFirstTrainingRunIsCrossedByRunningAndJumping)
         }
         g->step();
         for (actor* hero : g->all<actor>())
-            best = std::max(best, hero->x);
+            if (hero->y < g->room_height() - 48)
+                best = std::max(best, hero->x);
     }
     EXPECT_GE(best, finish_x);
 }

@@ -2,6 +2,7 @@
 // and the hero, serves the variants the game plays it as, and its creation code gives the
 // placed instances their values.
 
+#include "assets/art.h"
 #include "core/challenge_table.h"
 #include "core/cost_table.h"
 #include "core/mode_start.h"
@@ -10,6 +11,7 @@
 #include "engine/placeholder.h"
 #include "rooms/room_creation.h"
 #include "tests/harness.h"
+#include "world/actor.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,7 @@ std::vector<std::string> map_names()
 std::unique_ptr<Game> enter(const std::string& room, const std::string& tag)
 {
     auto g = test::fresh_game();
+    add_game_sprites(g->sprites);
     g->set_rooms_folder(rooms_folder);
     g->room_tag = tag;
     EXPECT_TRUE(g->enter_room(room)) << room << ": " << g->room_error();
@@ -135,6 +138,19 @@ TEST(RoomMaps, EveryLevelRoomHoldsItsControllerAndHero)
         EXPECT_EQ(count_kind(*g, "actor"), 1);
         EXPECT_GE(g->room_width(), g->view.port_width);
         EXPECT_GE(g->room_height(), g->view.port_height * 0.9);
+    }
+}
+
+TEST(RoomMaps, EveryHeroStartsStandingOnTheGround)
+{
+    for (const auto& [room, tags] : served) {
+        SCOPED_TRACE(room);
+        auto g = enter(room, "");
+        test::steps(*g, 30);
+        const auto heroes = g->all<actor>();
+        ASSERT_EQ(heroes.size(), 1u);
+        EXPECT_TRUE(heroes.front()->_bottom);
+        EXPECT_DOUBLE_EQ(heroes.front()->y, heroes.front()->ystart);
     }
 }
 
@@ -201,6 +217,7 @@ TEST(RoomMaps, EveryChallengeStartsInItsRoomPlayedAsItsVariant)
 {
     test::DataFolder folder;
     auto g = test::fresh_game();
+    add_game_sprites(g->sprites);
     g->data_dir = folder.path();
     g->set_rooms_folder(rooms_folder);
     sc_cost_config(*g);
