@@ -23,6 +23,7 @@ public:
     int game_mode = none;
     int attempt = 0;
     bool pause = false;
+    int ui_tag = 0;
 
     // Tables.
     HealthTable ds_health;

@@ -41,6 +41,7 @@ struct SettingTable {
         bool ambient = true;
     } music;
     bool ui = true;
+    bool button_mask = false;
     bool challenge_preview = true;
 };
 
