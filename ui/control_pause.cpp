@@ -1,0 +1,29 @@
+#include "ui/control_pause.h"
+
+#include "core/game.h"
+#include "ui/screen.h"
+#include "ui/screen_codes.h"
+
+namespace qx3 {
+
+void control_pause::on_create()
+{
+    control::on_create();
+    key = 8;
+    sound = "snd_click_1";
+    sprite = world().sprites.find("s_control_pause");
+    mask = no_sprite;
+}
+
+void control_pause::on_step()
+{
+    control::on_step();
+    if (!pressed_up)
+        return;
+    Game& g = game();
+    g.pause = true;
+    sc_ui_clear(g, screen_pause);
+    sc_ui_show(g, screen_pause);
+}
+
+} // namespace qx3
