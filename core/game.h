@@ -2,10 +2,25 @@
 // The one game state object: the world of instances plus the run's globals and tables.
 // Every test makes as many fresh games as it likes.
 
+#include "core/actor_table.h"
 #include "core/balance_tables.h"
+#include "core/challenge_table.h"
 #include "core/codes.h"
+#include "core/cost_table.h"
+#include "core/game_record.h"
+#include "core/screen_codes.h"
 #include "core/setting_table.h"
+#include "core/stage_table.h"
+#include "engine/ini_file.h"
+#include "engine/services.h"
 #include "engine/world.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
 
 namespace qx3 {
 
@@ -13,6 +28,16 @@ class Game : public World {
 public:
     Game();
     ~Game() override;
+
+    // Opens one of the game's INI files (a name of `ds_ini`), making its folder when missing.
+    IniFile ini(std::string_view file) const;
+    // The seed of a run that must repeat; without one the boot seeds afresh.
+    std::optional<std::uint64_t> seed;
+
+    // Outside services; the desktop's stand-ins until something else is put in their place.
+    std::unique_ptr<GameServices> game_services = std::make_unique<DesktopGameServices>();
+    std::unique_ptr<AdNetwork> ad_network = std::make_unique<DesktopAdNetwork>();
+    std::unique_ptr<Device> device = std::make_unique<DesktopDevice>();
 
     // Globals set at boot.
     int screen_W = 1280, screen_H = 720;
@@ -23,9 +48,16 @@ public:
     int game_mode = none;
     int attempt = 0;
     bool pause = false;
-    int ui_tag = 0;
+    // The code of the screen being built.
+    int ui_tag = screen_none;
 
     // Tables.
+    GameRecord ds_game;
+    IniNames ds_ini;
+    CostTable ds_cost;
+    ActorTable ds_actor;
+    ChallengeTable ds_challenge;
+    StageTable ds_stage;
     HealthTable ds_health;
     DamageTable ds_damage;
     SpawnTable ds_spawn;

@@ -12,12 +12,26 @@ namespace qx3 {
 struct SettingTable {
     int locale = 0;
     std::vector<int> locale_list;
-    struct Links {
-        std::string game, privacy_policy, gdpr_policy, music_license, developer;
-    };
+    // Link targets; `game` is the store page of the platform in use, an empty address none.
     struct {
-        Links android, ios;
+        std::string game;
+        std::string android = "https://example.com/qx3/store/android";
+        std::string ios = "https://example.com/qx3/store/ios";
+        std::string privacy_policy = "https://example.com/qx3/privacy";
+        std::string gdpr_policy = "https://example.com/qx3/ads-privacy";
+        std::string music_license = "https://example.com/qx3/music";
+        struct {
+            std::string android = "https://example.com/qx3/developer";
+            std::string ios;
+        } developer;
     } url;
+    // The ad network's application key for this game, and the leaderboard ids: the intro
+    // record's, and the speedruns' as this prefix and the challenge key.
+    std::string ads_app_key = "0123456789abcdef0123456789abcdef0123456789abcdef";
+    struct {
+        std::string intro = "qx3_intro";
+        std::string prefix = "qx3_speedrun_";
+    } leaderboard;
     struct {
         bool ads = true, init = false;
         int add = 0, add_max = 5;

@@ -70,9 +70,8 @@ void Instance::on_draw()
 
 void Instance::draw_self()
 {
-    if (!world_ || !world_->renderer || sprite == no_sprite)
-        return;
-    world_->renderer->sprite({sprite, frame, x, y, xscale, yscale, angle, tint, alpha});
+    if (world_)
+        world_->draw.sprite(sprite, frame, x, y, xscale, yscale, angle, tint, alpha);
 }
 
 } // namespace qx3

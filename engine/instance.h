@@ -70,6 +70,9 @@ public:
     virtual std::vector<Kind> collision_kinds() const { return {}; }
     // Per-instance values of a room placement, read into fields before creation runs.
     virtual void place(const ValueReader& /*values*/) {}
+    // The fields of this kind worth showing in a dump of the world; a child adds its
+    // parent's.
+    virtual void describe(ValueMap& /*fields*/) const {}
 
     // The engine's draw of an instance that has no draw of its own.
     void draw_self();

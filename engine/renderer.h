@@ -1,9 +1,13 @@
 #pragma once
-// Where the world's draw passes paint. The world only hands over what to draw; a renderer
-// turns it into pixels (a window, a picture in memory) or records it for a test.
+// Where the world's draw passes paint. The drawing calls of the game (engine/draw.h) reduce
+// everything to two shapes, sprites and coloured triangles, and a renderer turns those into
+// pixels (a window, a picture in memory) or records them for a test. Coordinates are those
+// of the pass: room pixels in the world passes, screen-space pixels in the others; the
+// renderer applies the view.
 
 #include "engine/instance.h"
-#include "engine/room.h"
+
+#include <vector>
 
 namespace qx3 {
 
@@ -16,6 +20,14 @@ struct SpriteDraw {
     double xscale = 1, yscale = 1, angle = 0;
     Color tint = c_white;
     double alpha = 1;
+    // Draws the sprite's shape in the flat colour `tint` (the damage flash, black shapes).
+    bool silhouette = false;
+};
+
+struct Vertex {
+    double x = 0, y = 0;
+    Color color = c_white;
+    double alpha = 1;
 };
 
 enum class DrawPass { world, world_end, gui_begin, gui, gui_end };
@@ -24,10 +36,15 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void begin_frame(const World& /*world*/) {}
-    virtual void begin_pass(DrawPass /*pass*/) {}
+    virtual void begin_pass(const World& /*world*/, DrawPass /*pass*/) {}
     virtual void sprite(const SpriteDraw& draw) = 0;
-    virtual void layer(const World& world, const Layer& layer) = 0;
+    // Every three vertices make one triangle, coloured by blending its corners.
+    virtual void triangles(const std::vector<Vertex>& vertices) = 0;
     virtual void end_frame() {}
+
+    // Off, the draw handlers still run but nothing is rasterised (catch-up steps, and
+    // headless steps whose picture nobody asks for).
+    bool enabled = true;
 };
 
 } // namespace qx3

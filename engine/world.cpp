@@ -209,6 +209,7 @@ template <class F> void World::each_event(F&& f)
 
 void World::step()
 {
+    input.begin_step();
     run_async();
     each_event([](Instance& i) { i.on_begin_step(); });
     run_timers();

@@ -3,11 +3,15 @@
 // the queries they ask of each other. The game's own state derives from it.
 
 #include "engine/collision_grid.h"
+#include "engine/display.h"
+#include "engine/draw.h"
+#include "engine/input.h"
 #include "engine/instance.h"
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/room.h"
 #include "engine/sprite.h"
+#include "engine/sprite_font.h"
 
 #include <deque>
 #include <filesystem>
@@ -138,7 +142,14 @@ public:
     SpriteCatalogue sprites;
     Random random;
     View view;
+    Display display;
+    Input input;
+    FontCatalogue fonts;
+    // Where the saved files live; empty takes the user's data folder.
+    std::filesystem::path data_dir;
+    // Null until a picture is asked for; drawing calls then do nothing.
     std::unique_ptr<Renderer> renderer;
+    Draw draw{*this};
 
 private:
     struct Pending {
@@ -160,6 +171,7 @@ private:
     void run_async();
     void run_draw();
     void draw_pass(DrawPass pass);
+    void animate_layers();
     void change_room();
     bool build_room(const RoomData& room);
     void place(const RoomData& room, const Placement& p, std::vector<Instance*>& placed);

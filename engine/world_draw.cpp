@@ -1,14 +1,18 @@
 // The draw passes. Every visible instance's draw handlers run each step, with or without a
 // renderer, because some of them keep state (a pose written for the ghost, a zoom advanced).
 
+#include "engine/camera.h"
 #include "engine/world.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qx3 {
 
 void World::run_draw()
 {
+    follow_view(*this);
+    animate_layers();
     if (renderer)
         renderer->begin_frame(*this);
     draw_pass(DrawPass::world);
@@ -23,7 +27,7 @@ void World::run_draw()
 void World::draw_pass(DrawPass pass)
 {
     if (renderer)
-        renderer->begin_pass(pass);
+        renderer->begin_pass(*this, pass);
     // Larger depths first; at one depth a layer's own picture goes under its instances,
     // and instances keep their creation order.
     struct Item {
@@ -52,8 +56,7 @@ void World::draw_pass(DrawPass pass)
     });
     for (const Item& item : items) {
         if (item.layer) {
-            if (renderer)
-                renderer->layer(*this, *item.layer);
+            draw.layer(*item.layer);
             continue;
         }
         if (!item.inst->alive())
@@ -75,6 +78,27 @@ void World::draw_pass(DrawPass pass)
             item.inst->on_draw_gui_end();
             break;
         }
+    }
+}
+
+} // namespace qx3
+
+namespace qx3 {
+
+// Backgrounds and sprite elements that have a frame speed play by themselves.
+void World::animate_layers()
+{
+    auto advance = [this](SpriteId s, double& frame, double speed) {
+        const int frames = sprites[s].frames;
+        if (speed == 0 || frames <= 0)
+            return;
+        frame += speed;
+        frame -= std::floor(frame / frames) * frames;
+    };
+    for (Layer& l : layers_) {
+        advance(l.background.sprite, l.background.frame, l.background.frame_speed);
+        for (SpriteElement& e : l.elements)
+            advance(e.sprite, e.frame, e.frame_speed);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "ui/b_back.h"
 
 #include "core/game.h"
+#include "core/screen_codes.h"
 #include "ui/controller_flash.h"
 #include "ui/generic_stickers.h"
 #include "ui/screen.h"
-#include "ui/screen_codes.h"
 
 namespace qx3 {
 
@@ -28,6 +28,7 @@ void b_back::on_create()
 {
     button::on_create();
     key = 8;
+    sprite = world().sprites.find("s_b_back");
     mask = no_sprite;
     timer[tint_timer] = 1;
 }
@@ -49,12 +50,11 @@ void b_back::on_timer(int n)
 
 void b_back::on_draw_gui()
 {
-    if (!active || !world().renderer)
+    if (!active)
         return;
-    if (const SpriteId form = world().sprites.find("s_b_form_1"); form != no_sprite)
-        world().renderer->sprite({form, 0, x, y, 1, 1, 0, tint, alpha});
-    if (sprite != no_sprite)
-        world().renderer->sprite({sprite, frame, x, y, 0.7, 0.7, 0, c_white, alpha});
+    Draw& d = world().draw;
+    d.sprite(world().sprites.find("s_b_form_1"), 0, x, y, 1, 1, 0, tint, alpha);
+    d.sprite(sprite, frame, x, y, 0.7, 0.7, 0, c_white, alpha);
 }
 
 } // namespace qx3

@@ -40,7 +40,7 @@ void sc_button_math(button& self)
         self.pressed = true;
     }
     if (!self.pressed && self.key != none)
-        self.pressed = sc_key_held(g, self.key);
+        self.pressed = g.input.key_held(self.key);
     self.pressed_down = self.pressed && !before;
     self.pressed_up = before && !self.pressed;
     if (self.pressed_down)
@@ -81,7 +81,16 @@ void button::on_destroy()
 void button::on_draw_gui()
 {
     if (active)
-        draw_self();
+        world().draw.sprite(sprite, frame, x, y, xscale, yscale, angle, tint, alpha);
+}
+
+// With the mask switch on, every button on the screen shows where it can be touched.
+void button::on_draw_gui_end()
+{
+    if (!active || !game().ds_setting.button_mask)
+        return;
+    const Box a = touch_area();
+    world().draw.rect_colors(a.left, a.top, a.right, a.bottom, 0, 0, 0, 0, 0.25);
 }
 
 } // namespace qx3

@@ -21,6 +21,7 @@ public:
     void on_destroy() override;
     void on_draw() override {}
     void on_draw_gui() override;
+    void on_draw_gui_end() override;
 
     // A single-touch button reads touch 0 alone and obeys the press lock.
     bool single_touch() const { return multi_touch == 1; }

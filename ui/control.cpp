@@ -22,11 +22,11 @@ void control::on_draw_gui()
 void control::draw_picture(bool mirrored, bool faint_unpressed) const
 {
     const Game& g = game();
-    if (!active || !g.ds_setting.ui || !g.renderer || sprite == no_sprite)
+    if (!active || !g.ds_setting.ui)
         return;
     const double a = faint_unpressed && !pressed ? 0.4 : 1;
     const double s = _visual_scale;
-    g.renderer->sprite({sprite, frame, x, y, mirrored ? -s : s, s, 0, c_white, a});
+    world().draw.sprite(sprite, frame, x, y, mirrored ? -s : s, s, 0, c_white, a);
 }
 
 void control_map::on_create()

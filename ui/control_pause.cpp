@@ -1,8 +1,8 @@
 #include "ui/control_pause.h"
 
 #include "core/game.h"
+#include "core/screen_codes.h"
 #include "ui/screen.h"
-#include "ui/screen_codes.h"
 
 namespace qx3 {
 

@@ -1,6 +1,6 @@
 #include "ui/controller_flash.h"
 
-#include "core/game.h"
+#include "core/create.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ namespace {
 
 controller_flash& flash_create(Game& g, int status, Color color, double alpha, double speed_add)
 {
-    auto& f = g.create<controller_flash>(0, 0);
+    auto& f = instance_create<controller_flash>(g, 0, 0);
     f.status = status;
     f.color = color;
     f._alpha = alpha;
@@ -54,7 +54,11 @@ void controller_flash::on_step()
     }
 }
 
-void controller_flash::on_draw_gui_end() {}
+void controller_flash::on_draw_gui_end()
+{
+    const Game& g = game();
+    world().draw.rect_colors(0, 0, g.sW, g.sH, color, color, color, color, _alpha);
+}
 
 void sc_flash_on(Instance& self, int timer)
 {

@@ -1,15 +1,27 @@
 #include "ui/generic_stickers.h"
 
+#include "assets/fonts.h"
 #include "core/game.h"
 
 namespace qx3 {
 
 namespace {
 
-void draw_sprite(const Instance& self, const SpriteDraw& d)
+// A caption in its font and colour, aligned by its two alignment codes.
+void draw_caption(World& w, double x, double y, const std::string& text, FontId font, Color color,
+                  double alpha, int fh, int fv, double scale, double angle)
 {
-    if (self.world().renderer && d.sprite != no_sprite)
-        self.world().renderer->sprite(d);
+    Draw& d = w.draw;
+    d.font = font;
+    d.color = color;
+    d.alpha = alpha;
+    d.halign = fh;
+    d.valign = fv;
+    d.text(x, y, text, scale, scale, angle);
+    d.color = c_white;
+    d.alpha = 1;
+    d.halign = align_left;
+    d.valign = align_top;
 }
 
 double random_tilt(Instance& self)
@@ -24,7 +36,13 @@ void st_ui_color::on_create()
     alpha = 0;
 }
 
-void st_ui_color::on_draw_gui() {}
+void st_ui_color::on_draw_gui()
+{
+    if (!active || alpha == 0)
+        return;
+    const Game& g = game();
+    world().draw.rect_colors(0, 0, g.sW, g.sH, color, color, color, color, alpha);
+}
 
 void st_ui_background::on_create()
 {
@@ -35,7 +53,7 @@ void st_ui_background::on_draw_gui()
 {
     if (!active || index == no_sprite)
         return;
-    draw_sprite(*this, {index, frame, x, y, scale, scale, angle, color, alpha});
+    world().draw.sprite(index, frame, x, y, scale, scale, angle, color, alpha);
 }
 
 void st_ui_gradient::on_create()
@@ -48,15 +66,35 @@ void st_ui_gradient::on_draw_gui()
     if (!active || alpha == 0)
         return;
     const SpriteId band = world().sprites.find("s_gradient_1");
-    if (band == no_sprite)
+    const int width = world().sprites[band].width;
+    if (width <= 0)
         return;
-    const double stretch = game().sW / static_cast<double>(world().sprites[band].width);
-    draw_sprite(*this, {band, 0, 0, 0, stretch, 1, 0, c_white, alpha});
+    world().draw.sprite(band, 0, 0, 0, game().sW / static_cast<double>(width), 1, 0, c_white,
+                        alpha);
 }
 
-void st_ui_misc_menu::on_draw_gui() {}
+void st_ui_misc_menu::on_create()
+{
+    sprite = world().sprites.find("s_ui_misc_menu");
+    x = game().sW;
+    y = 0;
+}
 
-void st_ui_text_static::on_draw_gui() {}
+void st_ui_misc_menu::on_draw_gui()
+{
+    if (!active)
+        return;
+    world().draw.sprite(sprite, 0, x, y, 1, 0.8, 0, 0, 0.35);
+    draw_caption(world(), game().sW - 144, 32, text, font_1, c_white, 1, align_center, align_middle,
+                 scale, -5);
+}
+
+void st_ui_text_static::on_draw_gui()
+{
+    if (!active || text.empty())
+        return;
+    draw_caption(world(), x, y, text, font, color, alpha, fh, fv, scale, angle);
+}
 
 void st_ui_pic::on_create()
 {
@@ -70,7 +108,7 @@ void st_ui_pic::on_draw_gui()
         return;
     entrance.advance();
     const double s = scale * entrance.zoom;
-    draw_sprite(*this, {sprite, frame, x, y, s, s, angle, c_white, entrance.alpha});
+    world().draw.sprite(sprite, frame, x, y, s, s, angle, c_white, entrance.alpha);
 }
 
 void st_ui_text_sticker::on_create()
@@ -83,6 +121,8 @@ void st_ui_text_sticker::on_draw_gui()
     if (!active || text.empty())
         return;
     entrance.advance();
+    draw_caption(world(), x, y, text, font, color, entrance.alpha, fh, fv, scale * entrance.zoom,
+                 angle);
 }
 
 } // namespace qx3

@@ -2,6 +2,7 @@
 // The stickers every screen uses: fills, backdrops, the gradient band, the title band, still
 // texts, and the pictures and texts that zoom and fade in.
 
+#include "assets/fonts.h"
 #include "ui/sticker.h"
 #include "ui/zoom_fade.h"
 
@@ -43,6 +44,7 @@ public:
 class st_ui_misc_menu : public sticker {
 public:
     QX3_KIND(st_ui_misc_menu, sticker)
+    void on_create() override;
     void on_draw_gui() override;
 
     std::string text;
@@ -59,7 +61,7 @@ public:
     double scale = 1;
     Color color = c_white;
     int fh = 1, fv = 1;
-    std::string font = "font_1";
+    FontId font = font_1;
 };
 
 // A picture that zooms and fades in, slightly tilted.
@@ -85,7 +87,7 @@ public:
     double scale = 1;
     Color color = c_white;
     int fh = 1, fv = 1;
-    std::string font = "font_1";
+    FontId font = font_1;
     std::string sound;
     ZoomFade entrance;
 };

@@ -2,20 +2,17 @@
 
 #include "core/game.h"
 
+#include <algorithm>
+
 namespace qx3 {
 
-bool sc_touch_in_area(const Game& /*g*/, int /*count*/, const Box& /*area*/)
+bool sc_touch_in_area(const Game& g, int count, const Box& area)
 {
-    return false;
-}
-
-bool sc_key_held(const Game& /*g*/, int /*key*/)
-{
-    return false;
-}
-
-bool sc_touch_held(const Game& /*g*/, int /*n*/)
-{
+    for (int n = 0; n < std::min(count, touch_count); ++n) {
+        const Touch& t = g.input.touch(n);
+        if (t.held && t.x >= area.left && t.x < area.right && t.y >= area.top && t.y < area.bottom)
+            return true;
+    }
     return false;
 }
 

@@ -1,12 +1,12 @@
 #include "ui/screen.h"
 
+#include "core/controller_total.h"
+#include "core/create.h"
 #include "core/game.h"
+#include "core/screen_codes.h"
 #include "ui/button.h"
 #include "ui/controller_flash.h"
-#include "ui/controller_total.h"
 #include "ui/generic_stickers.h"
-#include "ui/screen_codes.h"
-#include "ui/ui_instance_create.h"
 
 namespace qx3 {
 

@@ -1,8 +1,8 @@
 #include "ui/weapon_chooser_controls.h"
 
 #include "core/game.h"
+#include "core/screen_codes.h"
 #include "ui/screen.h"
-#include "ui/screen_codes.h"
 
 namespace qx3 {
 
@@ -77,10 +77,10 @@ void control_weapon_auto::on_timer(int n)
 
 void control_weapon_auto::on_draw_gui()
 {
-    if (!active || !game().renderer || sprite == no_sprite)
+    if (!active)
         return;
     const double f = game().ds_setting.weapon_auto ? 0 : 1;
-    game().renderer->sprite({sprite, f, x, y, xscale, yscale, angle, c_white, alpha});
+    world().draw.sprite(sprite, f, x, y, xscale, yscale, angle, c_white, alpha);
 }
 
 void control_weapon_type::on_create()

@@ -1,11 +1,11 @@
 // The button base: the three press flags, the press lock of single-touch buttons, the delay,
 // the locked press and the bounce.
 
+#include "core/screen_codes.h"
 #include "tests/ui/screen_fixture.h"
 #include "ui/b_back.h"
 #include "ui/generic_stickers.h"
 #include "ui/screen.h"
-#include "ui/screen_codes.h"
 
 namespace qx3 {
 namespace {

@@ -1,9 +1,9 @@
 // Fades and the press lock around a screen switch: the press delay, the fade to black, the
 // action on black, and the fade back out.
 
+#include "core/screen_codes.h"
 #include "tests/ui/screen_fixture.h"
 #include "ui/screen.h"
-#include "ui/screen_codes.h"
 
 namespace qx3 {
 namespace {

@@ -1,9 +1,9 @@
 // The playing screen's layout under the control-size setting.
 
+#include "core/screen_codes.h"
 #include "tests/ui/screen_fixture.h"
 #include "ui/movement_controls.h"
 #include "ui/resize_controls.h"
-#include "ui/screen_codes.h"
 
 namespace qx3 {
 namespace {

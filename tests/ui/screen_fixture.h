@@ -1,11 +1,10 @@
 #pragma once
-// A tiny interface world for the screen tests: a fresh game with its master controller, the
-// button mask, and a button that leads elsewhere behind a fade, noting when it acts.
+// A tiny interface world for the screen tests: a booted game with its master controller,
+// the button mask, and a button that leads elsewhere behind a fade, noting when it acts.
 
-#include "tests/harness.h"
+#include "tests/core/boot_fixture.h"
 #include "ui/button.h"
 #include "ui/controller_flash.h"
-#include "ui/controller_total.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +33,12 @@ public:
     void (*on_black)(b_test_lead&) = nullptr;
 };
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public BootTest, public ::testing::Test {
 protected:
     void SetUp() override
     {
+        total = &boot("room_menu");
         g->sprites.add({"s_mask_48", 48, 48, 24, 24, 1, {}});
-        total = &g->create<controller_total>(0, 0);
     }
     template <class T> T& element(int code, double x = 100, double y = 100)
     {
@@ -49,7 +48,6 @@ protected:
         return e;
     }
 
-    std::unique_ptr<Game> g = fresh_game();
     controller_total* total = nullptr;
 };
 

@@ -1,10 +1,10 @@
 // Screens: tagging, showing exactly one, clearing, and the switch's press lock.
 
+#include "core/create.h"
+#include "core/screen_codes.h"
 #include "tests/ui/screen_fixture.h"
 #include "ui/generic_stickers.h"
 #include "ui/screen.h"
-#include "ui/screen_codes.h"
-#include "ui/ui_instance_create.h"
 
 namespace qx3 {
 namespace {
@@ -92,6 +92,9 @@ TEST_F(ScreenModel, TheMenuBackdropLiesBehindThePicturesOfItsScreen)
     EXPECT_DOUBLE_EQ(pattern[0]->x, g->sW / 2.0);
     EXPECT_DOUBLE_EQ(pattern[0]->y, g->sH / 2.0);
     EXPECT_EQ(pattern[0]->index, g->sprites.find("s_bg_blood"));
+    EXPECT_DOUBLE_EQ(band[0]->depth, 95);
+    EXPECT_DOUBLE_EQ(pattern[0]->depth, 101);
+    EXPECT_DOUBLE_EQ(fill[0]->depth, 102);
     for (sticker* s : {static_cast<sticker*>(band[0]), static_cast<sticker*>(pattern[0]),
                        static_cast<sticker*>(fill[0])})
         EXPECT_EQ(s->ui_type, screen_mode);

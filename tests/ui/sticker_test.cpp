@@ -1,9 +1,9 @@
 // Stickers: the zoom and fade of the animated ones, which run only while their screen shows.
 
+#include "core/screen_codes.h"
 #include "tests/ui/screen_fixture.h"
 #include "ui/generic_stickers.h"
 #include "ui/screen.h"
-#include "ui/screen_codes.h"
 
 namespace qx3 {
 namespace {

@@ -1,9 +1,9 @@
 // The weapon chooser's controls: closing by key, equipping the selected card, the double tap
 // on a card, and the automatic-switch toggle.
 
+#include "core/screen_codes.h"
 #include "tests/ui/screen_fixture.h"
 #include "ui/screen.h"
-#include "ui/screen_codes.h"
 #include "ui/weapon_chooser_controls.h"
 
 #include <map>

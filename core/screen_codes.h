@@ -1,5 +1,6 @@
 #pragma once
-// The screen codes: the number every screen element carries, naming the screen it belongs to.
+// The screen codes: the number of every screen, held by the master controller as the screen
+// shown and stamped on every element of a screen.
 
 namespace qx3 {
 

@@ -1,0 +1,42 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <regex>
+
+namespace qx3 {
+
+std::optional<int> read_options(int argc, char** argv, Options& o)
+{
+    CLI::App app{"qx3: a side-view action platformer-shooter"};
+    std::string size;
+    app.add_flag("--windowed", o.windowed, "Play in a window");
+    app.add_flag("--fullscreen", o.fullscreen, "Play on the whole screen")->excludes("--windowed");
+    app.add_option("--size", size, "The window's size, as WxH (1280x720)");
+    app.add_option("--data-dir", o.data_dir, "Keep the saved files in DIR");
+    app.add_option("--seed", o.seed, "Seed the random numbers with N, so a run repeats");
+    app.add_flag("--headless", o.headless, "No window and no sound; draw only for a screenshot");
+    app.add_option("--steps", o.steps, "Quit after N steps")->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", o.screenshot, "Save the last drawn frame as a PNG");
+    app.add_option("--room", o.room, "Start in the room NAME");
+    app.add_option("--input", o.input, "Play the scripted input FILE (see the README)");
+    app.add_option("--dump", o.dump, "At the end, write the world's state as JSON to FILE");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    if (!size.empty()) {
+        std::smatch m;
+        if (!std::regex_match(size, m, std::regex(R"((\d{1,5})x(\d{1,5}))")) ||
+            std::stoi(m[1]) < 16 || std::stoi(m[2]) < 16) {
+            std::cerr << "--size: \"" << size << "\" is not WxH (at least 16x16)\n";
+            return 2;
+        }
+        o.width = std::stoi(m[1]);
+        o.height = std::stoi(m[2]);
+    }
+    return std::nullopt;
+}
+
+} // namespace qx3

@@ -1,0 +1,24 @@
+#pragma once
+// The desktop command line. Besides the window's shape these serve tests, benchmarks and
+// the review of a level; none of them is a feature of the game.
+
+#include <optional>
+#include <string>
+
+namespace qx3 {
+
+struct Options {
+    bool windowed = false, fullscreen = false;
+    int width = 1280, height = 720;
+    std::string data_dir;
+    std::optional<unsigned long long> seed;
+    bool headless = false;
+    long steps = -1; // -1 runs until the window is closed
+    std::string screenshot, room, input, dump;
+};
+
+// Reads the command line; answers the exit code when the program should stop now (help,
+// or a mistake in the options, already explained on the standard streams).
+std::optional<int> read_options(int argc, char** argv, Options& options);
+
+} // namespace qx3

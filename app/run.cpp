@@ -1,0 +1,165 @@
+#include "app/run.h"
+
+#include "app/dump.h"
+#include "app/showcase_room.h"
+#include "assets/art.h"
+#include "assets/fonts.h"
+#include "core/game.h"
+#include "engine/input_script.h"
+#include "engine/sdl_events.h"
+#include "engine/sdl_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+
+namespace qx3 {
+namespace {
+
+// The most steps run to catch up before a frame is drawn; time beyond is let go.
+constexpr long max_catch_up = 4;
+constexpr int steps_per_second = 60;
+
+// Fits the logical screen to the display when the game's boot has not done so, and keeps
+// raw touch positions in display pixels.
+void fit_display(Game& g)
+{
+    g.screen_W = g.display.width;
+    g.screen_H = g.display.height;
+    if (g.display.gui_width <= 0 || g.display.gui_height <= 0) {
+        const ScreenSize s = fit_screen({g.view.port_width, g.view.port_height},
+                                        {g.display.width, g.display.height});
+        g.display.gui_width = g.sW = s.width;
+        g.display.gui_height = g.sH = s.height;
+    }
+    g.input.set_scale(static_cast<double>(g.display.width) / g.display.gui_width,
+                      static_cast<double>(g.display.height) / g.display.gui_height);
+}
+
+bool prepare(Game& g, const Options& o, InputScript& script)
+{
+    g.set_rooms_folder(std::string(QX3_SOURCE_DIR) + "/rooms");
+    add_game_sprites(g.sprites);
+    sc_font_config(g);
+    if (o.seed)
+        g.random.reseed(*o.seed);
+    else
+        g.random.reseed_fresh();
+    if (!o.data_dir.empty())
+        g.data_dir = o.data_dir;
+    if (!o.input.empty() && !script.load(o.input)) {
+        std::cerr << "--input: " << script.error() << '\n';
+        return false;
+    }
+    add_showcase_room(g);
+    const std::string room = o.room.empty() ? showcase_room : o.room;
+    if (!g.enter_room(room)) {
+        std::cerr << "--room: " << g.room_error() << '\n';
+        return false;
+    }
+    fit_display(g);
+    return true;
+}
+
+// The dump shows the world as the last step left it; the game then ends through its
+// clean-up handlers.
+bool finish(Game& g, const Options& o, const SdlRenderer* r)
+{
+    bool ok = true;
+    std::string error;
+    if (!o.screenshot.empty() && !save_png(r ? r->frame() : Picture{}, o.screenshot, &error)) {
+        std::cerr << "--screenshot: " << error << '\n';
+        ok = false;
+    }
+    if (!o.dump.empty() && !write_dump(g, o.dump, &error)) {
+        std::cerr << "--dump: " << error << '\n';
+        ok = false;
+    }
+    g.end_game();
+    return ok;
+}
+
+void one_step(Game& g, InputScript& script, bool drawn)
+{
+    script.feed(g.step_count(), g.input);
+    if (g.renderer)
+        g.renderer->enabled = drawn;
+    g.step();
+}
+
+int run_headless(Game& g, const Options& o)
+{
+    g.display.width = o.width;
+    g.display.height = o.height;
+    InputScript script;
+    if (!prepare(g, o, script))
+        return 1;
+    SdlRenderer* r = nullptr;
+    if (!o.screenshot.empty()) {
+        auto made = SdlRenderer::headless(game_painter(), nullptr);
+        r = made.get();
+        g.renderer = std::move(made);
+    }
+    const long steps = o.steps >= 0 ? o.steps : steps_per_second;
+    for (long n = 0; n < steps; ++n)
+        one_step(g, script, n + 1 == steps);
+    const bool ok = finish(g, o, r);
+    return ok ? 0 : 1;
+}
+
+int run_window(Game& g, const Options& o)
+{
+    std::string error;
+    auto made =
+        SdlRenderer::window({"qx3", o.width, o.height, o.fullscreen}, game_painter(), &error);
+    if (!made) {
+        std::cerr << error << '\n';
+        return 1;
+    }
+    SdlRenderer& r = *made;
+    g.renderer = std::move(made);
+    pump_events(g, r);
+    InputScript script;
+    if (!prepare(g, o, script))
+        return 1;
+    // Step k is due k/60 s after the start, so the step times never drift; a frame runs
+    // the steps that are due, at most four, and draws only the last of them.
+    Uint64 start = SDL_GetPerformanceCounter();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    long done = 0;
+    while (o.steps < 0 || done < o.steps) {
+        if (!pump_events(g, r))
+            break;
+        fit_display(g);
+        const double elapsed = (SDL_GetPerformanceCounter() - start) / ticks;
+        long due = static_cast<long>(elapsed * steps_per_second) - done;
+        if (due <= 0) {
+            SDL_Delay(1);
+            continue;
+        }
+        if (due > max_catch_up) {
+            start += static_cast<Uint64>((due - max_catch_up) * ticks / steps_per_second);
+            due = max_catch_up;
+        }
+        if (o.steps >= 0)
+            due = std::min(due, o.steps - done);
+        for (long n = 0; n < due; ++n, ++done) {
+            r.keep_frame = !o.screenshot.empty() && (o.steps < 0 || done + 1 == o.steps);
+            one_step(g, script, n + 1 == due);
+        }
+    }
+    const bool ok = finish(g, o, &r);
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int run_game(Game& game, const Options& options)
+{
+    if (options.headless)
+        return run_headless(game, options);
+    return run_window(game, options);
+}
+
+} // namespace qx3

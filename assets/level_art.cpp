@@ -1,0 +1,182 @@
+#include "assets/level_art.h"
+
+#include "assets/canvas.h"
+
+#include <cmath>
+
+namespace qx3 {
+namespace {
+
+// The level palette: warm stone, wood, steel, gold and a signal red.
+constexpr Color stone = 0x7890A8, wood = 0x3F7FC0, steel = 0xA89888, gold = 0x30C8F8,
+                signal = 0x3030E0, leaf = 0x40B060, glass = 0xF0D060;
+
+using Paint = std::function<void(Canvas&, int)>;
+
+void add(std::vector<Art>& art, const char* name, int w, int h, double xo, double yo, int frames,
+         Paint paint, Box mask = {})
+{
+    art.push_back({{name, w, h, xo, yo, frames, mask}, std::move(paint)});
+}
+
+void stone_block(Canvas& c, double w, double h, Color base, int variant)
+{
+    c.round_rect(0, 0, w, h, 4, ink);
+    c.round_rect(2, 2, w - 4, h - 4, 3, base);
+    c.round_rect(2, 2, w - 4, 6, 3, shade(base, 0.3));
+    c.rect(2, h - 8, w - 4, 6, shade(base, -0.25));
+    // A crack or a pebble or two so a wall of blocks does not repeat too plainly.
+    const double a = 8 + (variant * 13) % static_cast<int>(w - 16);
+    c.line(a, 12, a + 6, 22, 2, shade(base, -0.35));
+    c.circle(w - 10 - (variant * 7) % 14, h - 16, 2.5, shade(base, -0.2));
+}
+
+void crate(Canvas& c, double s, Color base)
+{
+    c.round_rect(0, 0, s, s, 3, ink);
+    c.round_rect(3, 3, s - 6, s - 6, 2, base);
+    c.rect(3, 3, s - 6, 6, shade(base, 0.25));
+    c.line(8, 8, s - 8, s - 8, 5, shade(base, -0.3));
+    c.line(s - 8, 8, 8, s - 8, 5, shade(base, -0.3));
+    c.rect(3, s / 2 - 3, s - 6, 6, shade(base, -0.15));
+}
+
+void key(Canvas& c, Color base)
+{
+    c.outlined_circle(11, 16, 8, base);
+    c.circle(11, 16, 3.5, ink);
+    c.outlined_line(18, 16, 30, 16, 5, base);
+    c.outlined_line(26, 16, 26, 23, 4, base);
+    c.outlined_line(30, 16, 30, 22, 3, base, 2);
+    c.circle(9, 13, 2, shade(base, 0.6));
+}
+
+void flag(Canvas& c, int frame)
+{
+    const double wave = frame % 2 == 0 ? 0 : 4;
+    c.outlined_line(20, 10, 20, 94, 6, steel);
+    c.outlined_polygon({{23, 12}, {78, 18 + wave}, {70, 32}, {78, 46 - wave}, {23, 44}}, signal);
+    c.polygon({{23, 12}, {50, 15 + wave / 2}, {50, 44}, {23, 44}}, 0xF0F0F0);
+    c.outlined_round_rect(8, 88, 26, 8, 3, shade(steel, -0.2));
+}
+
+void tiles(Canvas& c, int frame, Color base)
+{
+    stone_block(c, 48, 48, shade(base, (frame % 4) * 0.04 - 0.06), frame);
+}
+
+} // namespace
+
+void add_level_art(std::vector<Art>& art)
+{
+    // Masks are plain boxes: a marker's 48-pixel square, and a near-empty box for a body
+    // that is not shown yet.
+    add(art, "s_mask_48", 48, 48, 24, 24, 1,
+        [](Canvas& c, int) { c.rect(0, 0, 48, 48, 0xFFFFFF, 0.25); });
+    add(art, "s_mask_null", 2, 2, 1, 1, 1, [](Canvas&, int) {});
+
+    add(art, "s_obj_wall", 48, 48, 0, 0, 1,
+        [](Canvas& c, int) { stone_block(c, 48, 48, stone, 0); });
+    add(art, "s_obj_wall_brick", 48, 48, 0, 0, 3, [](Canvas& c, int f) {
+        const Color brick = 0x3868C8;
+        c.rect(0, 0, 48, 48, ink);
+        for (int row = 0; row < 3; ++row)
+            for (int col = -1; col < 2; ++col) {
+                const double x = col * 24 + (row % 2) * 12 + 2, y = row * 16 + 2;
+                c.round_rect(x, y, 20, 12, 2, shade(brick, f == 1 ? 0.15 : 0));
+            }
+        if (f == 2) {
+            c.line(6, 4, 22, 26, 3, ink);
+            c.line(22, 26, 18, 44, 3, ink);
+            c.line(22, 26, 42, 30, 3, ink);
+        }
+    });
+    add(art, "s_obj_wall_box", 48, 48, 24, 24, 1, [](Canvas& c, int) { crate(c, 48, wood); });
+    add(art, "s_wall_box_2", 24, 24, 12, 12, 1, [](Canvas& c, int) {
+        c.outlined_polygon({{12, 2}, {22, 12}, {12, 22}, {2, 12}}, 0xFFFFFF, 2);
+    });
+    add(art, "s_obj_wall_dinamic", 48, 48, 0, 0, 1, [](Canvas& c, int) {
+        c.round_rect(0, 0, 48, 48, 5, ink);
+        c.round_rect(2, 2, 44, 44, 4, steel);
+        c.round_rect(6, 6, 36, 36, 3, shade(steel, 0.2));
+    });
+    for (int n = 1; n <= 4; ++n) {
+        const std::string name = "s_obj_wall_dinamic_element_" + std::to_string(n);
+        art.push_back({{name, 12, 12, 6, 6, 1, {}},
+                       [](Canvas& c, int) { c.outlined_circle(6, 6, 3.5, 0xD0D0D0, 2); }});
+    }
+    add(art, "s_wall_dinamic_2_element_1", 20, 20, 10, 10, 1, [](Canvas& c, int) {
+        c.outlined_circle(10, 10, 7, 0xFFFFFF, 2);
+        c.line(6, 10, 14, 10, 2.5, ink);
+    });
+    add(art, "s_obj_wall_conveer", 48, 48, 0, 0, 4, [](Canvas& c, int f) {
+        c.round_rect(0, 0, 48, 48, 10, ink);
+        c.round_rect(2, 2, 44, 44, 8, 0x505050);
+        for (int k = -1; k < 4; ++k) {
+            const double x = k * 12 + f * 3 + 4;
+            c.polygon({{x, 6}, {x + 6, 6}, {x + 10, 12}, {x + 4, 12}}, gold);
+        }
+        c.circle(12, 30, 7, shade(steel, -0.1));
+        c.circle(36, 30, 7, shade(steel, -0.1));
+    });
+    add(art, "s_obj_wall_chain", 48, 48, 0, 0, 3, [](Canvas& c, int f) {
+        c.rect(0, 0, 48, 48, ink);
+        c.rect(2, 2, 44, 44, shade(steel, -0.3 + f * 0.08));
+        for (int k = 0; k < 3; ++k)
+            c.outlined_ellipse(24, 8 + k * 16, 6, 9, steel, 2);
+    });
+    add(art, "s_particle_wall_chain", 48, 48, 24, 24, 1,
+        [](Canvas& c, int) { c.outlined_ellipse(24, 24, 8, 14, steel, 2); });
+    add(art, "s_obj_key", 32, 32, 16, 16, 1, [](Canvas& c, int) { key(c, gold); });
+    add(art, "s_obj_finish", 96, 96, 48, 48, 2, flag);
+    add(art, "s_obj_finish_air", 96, 96, 48, 48, 2, flag);
+    add(art, "s_obj_finish_chain", 48, 48, 24, 24, 1, [](Canvas& c, int) {
+        c.outlined_ellipse(24, 24, 12, 18, steel, 3);
+        c.ellipse(24, 24, 5, 10, 0, 0);
+    });
+    add(art, "s_obj_jumper", 48, 24, 24, 24, 2, [](Canvas& c, int f) {
+        const double top = f == 0 ? 8 : 0;
+        for (int k = 0; k < 3; ++k)
+            c.outlined_line(12, 20 - k * 4 - top / 3, 36, 18 - k * 4 - top / 3, 2, steel, 1.5);
+        c.outlined_round_rect(4, top, 40, 6, 3, signal);
+        c.outlined_round_rect(6, 19, 36, 5, 2, shade(steel, -0.3));
+    });
+    add(art, "s_obj_portal", 64, 96, 32, 48, 4, [](Canvas& c, int f) {
+        c.outlined_ellipse(32, 48, 26, 44, 0xE040A0);
+        for (int k = 0; k < 3; ++k)
+            c.ellipse(32, 48, 20 - k * 6 - f, 38 - k * 10 - f * 2, shade(0xFF60C0, 0.15 * k));
+    });
+    add(art, "s_obj_laser_ray", 2, 48, 1, 48, 1,
+        [](Canvas& c, int) { c.rect(0, 0, 2, 48, 0xFFFFFF); });
+    add(art, "s_blade", 48, 48, 24, 24, 2, [](Canvas& c, int f) {
+        c.outlined_polygon({{4, 40}, {24, 4}, {44, 40}}, f == 0 ? 0xE8E8E8 : 0x2020B0);
+        c.line(24, 12, 24, 38, 2, shade(steel, -0.3));
+    });
+    add(art, "s_liana_1", 96, 16, 0, 8, 3, [](Canvas& c, int f) {
+        for (int k = 0; k < 6; ++k)
+            c.outlined_ellipse(8 + k * 16, 8 + ((k + f) % 2) * 2 - 1, 9, 5, leaf, 1.5);
+    });
+    add(art, "s_item_gold", 32, 32, 16, 16, 1, [](Canvas& c, int) {
+        c.outlined_circle(16, 16, 11, gold);
+        c.circle(16, 16, 7, shade(gold, 0.3));
+        c.line(16, 10, 16, 22, 3, shade(gold, -0.3));
+    });
+    add(art, "s_item_crystal", 32, 32, 16, 16, 1, [](Canvas& c, int) {
+        c.outlined_polygon({{16, 3}, {27, 13}, {16, 29}, {5, 13}}, glass);
+        c.polygon({{16, 3}, {21, 13}, {16, 29}, {11, 13}}, shade(glass, 0.4));
+    });
+    add(art, "s_obj_secret_skin", 48, 48, 24, 24, 1, [](Canvas& c, int) {
+        c.outlined_round_rect(6, 10, 36, 30, 5, 0x60A0E0);
+        c.circle(24, 25, 7, 0xFFFFFF);
+    });
+
+    for (const char* name : {"ts_wall_48", "ts_back_48", "ts_border_48"}) {
+        const Color base = name[3] == 'w'
+                               ? stone
+                               : (name[3] == 'b' && name[4] == 'a' ? shade(stone, -0.4) : 0x4878A0);
+        art.push_back(
+            {{name, 48, 48, 0, 0, 16, {}}, [base](Canvas& c, int f) { tiles(c, f, base); }});
+    }
+}
+
+} // namespace qx3

@@ -1,0 +1,60 @@
+#include "core/controller_total.h"
+
+#include "core/ads_init.h"
+#include "core/boot_slots.h"
+#include "core/depth_config.h"
+#include "core/game.h"
+#include "core/game_config.h"
+#include "core/screen_codes.h"
+
+namespace qx3 {
+
+void controller_total::on_create()
+{
+    persistent = true;
+    Game& g = game();
+    sc_game_config(g);
+    // The consent question is asked at every start until consent has been given.
+    if (g.ds_setting.ads.gdpr_consent) {
+        ui_type = screen_logo;
+        timer[1] = 30;
+    } else {
+        ui_type = screen_gdpr_dialog;
+    }
+    if (g.room() != room_menu)
+        g.room_goto(room_menu);
+}
+
+void controller_total::on_timer(int n)
+{
+    Game& g = game();
+    if (n == 1) {
+        sc_ads_init(g);
+        return;
+    }
+    if (n != 0)
+        return;
+    // The touch that switched the screen cannot press anything on the new one.
+    if (g.input.touch(0).held)
+        timer[0] = 1;
+    else
+        g.button_pressed = false;
+}
+
+void controller_total::on_room_start()
+{
+    for (Instance* inst : world().everyone())
+        inst->depth = sc_depth_config(inst->kind());
+}
+
+void controller_total::on_room_end()
+{
+    sc_particle_system_math(game(), cmd_clear);
+}
+
+void controller_total::on_game_end()
+{
+    sc_particle_system_math(game(), infinite);
+}
+
+} // namespace qx3

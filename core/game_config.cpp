@@ -1,0 +1,113 @@
+#include "core/game_config.h"
+
+#include "core/actor_table.h"
+#include "core/balance_config.h"
+#include "core/boot_slots.h"
+#include "core/challenge_table.h"
+#include "core/cost_table.h"
+#include "core/create.h"
+#include "core/game.h"
+#include "core/setting_config.h"
+#include "core/stage_table.h"
+#include "engine/maths.h"
+
+#include <algorithm>
+
+namespace qx3 {
+namespace {
+
+void set_globals(Game& g)
+{
+    g.button_pressed = false;
+    g.button_timer = 15;
+    g.game_mode = none;
+    g.attempt = 0;
+    g.pause = false;
+}
+
+// The order carries what the tables take from each other: prices come first, and the
+// balance comes before the bots and teammates that copy from it.
+void build_tables(Game& g)
+{
+    sc_cost_config(g);
+    sc_actor_config(g);
+    sc_art_config(g);
+    sc_weapon_config(g);
+    sc_balance_config(g);
+    sc_bot_config(g);
+    sc_challenge_config(g);
+    sc_stage_config(g);
+    sc_color_config(g);
+    sc_setting_config(g);
+    sc_respawn_config(g);
+    sc_font_config(g);
+    sc_particle_config(g);
+    sc_team_config(g);
+    sc_money_config(g);
+    sc_stats_config(g);
+    sc_secret_config(g);
+    sc_locale_config(g);
+}
+
+// A saved pointer is taken to the nearest whole number and held to the valid range.
+int valid_pointer(double saved, int count)
+{
+    const double last = std::max(count, 1);
+    return round_even_int(std::clamp(saved, 1.0, last));
+}
+
+void touch_data_file(Game& g)
+{
+    IniFile f = g.ini(g.ds_ini.game);
+    f.write_real("setting", "version", g.ds_game.version);
+    f.write_bool("stage_1", "locked", false);
+    g.ds_stage.current =
+        valid_pointer(f.read_real("progress", "stage_current", 1), g.ds_stage.stage);
+    g.ds_challenge.current =
+        valid_pointer(f.read_real("progress", "challenge_current", 1), g.ds_challenge.count);
+}
+
+// The controllers of music, the speedrun ghost and the remote settings, for the kinds the
+// game has.
+void create_run_controllers(Game& g)
+{
+    for (const char* name : {"controller_music", "controller_replay", "controller_server"})
+        instance_create(g, 0, 0, kinds::find(name));
+}
+
+} // namespace
+
+void sc_screen_fit(Game& g)
+{
+    g.sW = g.view.port_width;
+    g.sH = g.view.port_height;
+    if (g.screen_W <= 0 || g.screen_H <= 0 || g.sW <= 0 || g.sH <= 0)
+        return;
+    const double v = static_cast<double>(g.sW) / g.sH;
+    const double d = static_cast<double>(g.screen_W) / g.screen_H;
+    if (v <= d)
+        g.sW = round_even_int(g.sH * d);
+    else
+        g.sH = round_even_int(g.sW / d);
+}
+
+void sc_game_config(Game& g)
+{
+    g.ds_game = {};
+    g.ds_ini = {};
+    sc_screen_fit(g);
+    g._fps = 60;
+    if (g.seed)
+        g.random.reseed(*g.seed);
+    else
+        g.random.reseed_fresh();
+    g.device->keep_awake();
+    if (!g.game_services->signed_in())
+        g.game_services->sign_in();
+    set_globals(g);
+    build_tables(g);
+    touch_data_file(g);
+    create_run_controllers(g);
+}
+
+} // namespace qx3

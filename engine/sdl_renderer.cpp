@@ -1,0 +1,293 @@
+#include "engine/sdl_renderer.h"
+
+#include "engine/maths.h"
+#include "engine/world.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace qx3 {
+namespace {
+
+ScreenSize screen_size(const World& world)
+{
+    const Display& d = world.display;
+    if (d.gui_width > 0 && d.gui_height > 0)
+        return {d.gui_width, d.gui_height};
+    return {world.view.port_width, world.view.port_height};
+}
+
+SDL_Color sdl_color(Color c, double alpha)
+{
+    auto byte = [](double v) { return static_cast<Uint8>(std::lround(clamp(v, 0, 255))); };
+    return {static_cast<Uint8>(color_get_red(c)), static_cast<Uint8>(color_get_green(c)),
+            static_cast<Uint8>(color_get_blue(c)), byte(alpha * 255)};
+}
+
+SDL_Texture* texture_from(SDL_Renderer* r, Picture& p)
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(p.pixels.data(), p.width, p.height, 32,
+                                                        p.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s)
+        return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    if (t)
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::headless(Painter painter, std::string* /*error*/)
+{
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(painter)));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::window(const WindowSetup& setup, Painter painter,
+                                                 std::string* error)
+{
+    // One touch must never also arrive as a mouse click, nor a click as a touch.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (error)
+            *error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    auto r = std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(painter)));
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (setup.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    r->window_ = SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, setup.width, setup.height, flags);
+    if (r->window_)
+        r->sdl_ = SDL_CreateRenderer(r->window_, -1,
+                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r->window_ && !r->sdl_)
+        r->sdl_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->sdl_) {
+        if (error)
+            *error = std::string("cannot open the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    return r;
+}
+
+SdlRenderer::~SdlRenderer()
+{
+    drop_textures();
+    if (sdl_)
+        SDL_DestroyRenderer(sdl_);
+    if (surface_)
+        SDL_FreeSurface(surface_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+}
+
+void SdlRenderer::drop_textures()
+{
+    for (auto& [id, t] : textures_) {
+        if (t.normal)
+            SDL_DestroyTexture(t.normal);
+        if (t.white)
+            SDL_DestroyTexture(t.white);
+    }
+    textures_.clear();
+}
+
+void SdlRenderer::make_surface(ScreenSize size)
+{
+    if (surface_ && surface_->w == size.width && surface_->h == size.height)
+        return;
+    drop_textures();
+    if (sdl_)
+        SDL_DestroyRenderer(sdl_);
+    if (surface_)
+        SDL_FreeSurface(surface_);
+    surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+    sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+}
+
+ScreenSize SdlRenderer::output_size() const
+{
+    if (window_) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl_, &w, &h);
+        return {w, h};
+    }
+    return surface_ ? ScreenSize{surface_->w, surface_->h} : screen_;
+}
+
+void SdlRenderer::window_to_screen(double wx, double wy, double& x, double& y) const
+{
+    x = wx;
+    y = wy;
+    if (!window_ || screen_.width <= 0)
+        return;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (ww <= 0 || wh <= 0)
+        return;
+    const double scale =
+        std::min(static_cast<double>(ww) / screen_.width, static_cast<double>(wh) / screen_.height);
+    x = (wx - (ww - screen_.width * scale) / 2) / scale;
+    y = (wy - (wh - screen_.height * scale) / 2) / scale;
+}
+
+void SdlRenderer::begin_frame(const World& world)
+{
+    in_frame_ = enabled;
+    if (!in_frame_)
+        return;
+    world_ = &world;
+    screen_ = screen_size(world);
+    if (window_)
+        SDL_RenderSetLogicalSize(sdl_, screen_.width, screen_.height);
+    else
+        make_surface(screen_);
+    if (!sdl_) {
+        in_frame_ = false;
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+}
+
+void SdlRenderer::begin_pass(const World& world, DrawPass pass)
+{
+    world_pass_ = pass == DrawPass::world || pass == DrawPass::world_end;
+    const View& v = world.view;
+    view_cx_ = v.x + v.width / 2;
+    view_cy_ = v.y + v.height / 2;
+    view_angle_ = v.angle;
+    scale_x_ = v.width > 0 ? screen_.width / v.width : 1;
+    scale_y_ = v.height > 0 ? screen_.height / v.height : 1;
+}
+
+void SdlRenderer::to_screen(double x, double y, double& sx, double& sy) const
+{
+    if (!world_pass_) {
+        sx = x;
+        sy = y;
+        return;
+    }
+    double u = x - view_cx_, v = y - view_cy_;
+    if (view_angle_ != 0) {
+        // The view turned counter-clockwise shows the room turned the other way.
+        const double c = dcos(-view_angle_), s = dsin(-view_angle_);
+        const double tu = u * c + v * s;
+        v = -u * s + v * c;
+        u = tu;
+    }
+    sx = u * scale_x_ + screen_.width / 2.0;
+    sy = v * scale_y_ + screen_.height / 2.0;
+}
+
+const SdlRenderer::Textures* SdlRenderer::textures(SpriteId id)
+{
+    if (auto it = textures_.find(id); it != textures_.end())
+        return it->second.normal ? &it->second : nullptr;
+    const SpriteInfo& info = world_->sprites[id];
+    Picture p = painter_(info);
+    Textures t;
+    if (!p.empty() && info.width > 0 && info.height > 0) {
+        t.width = info.width;
+        t.height = info.height;
+        t.frames = std::max(1, p.width / info.width);
+        t.normal = texture_from(sdl_, p);
+        for (auto& px : p.pixels)
+            px |= 0xFFFFFF;
+        t.white = texture_from(sdl_, p);
+    }
+    auto& kept = textures_[id] = t;
+    return kept.normal ? &kept : nullptr;
+}
+
+void SdlRenderer::sprite(const SpriteDraw& d)
+{
+    if (!in_frame_ || d.xscale == 0 || d.yscale == 0 || d.alpha <= 0)
+        return;
+    const Textures* t = textures(d.sprite);
+    if (!t)
+        return;
+    const SpriteInfo& info = world_->sprites[d.sprite];
+    const int frame = ((static_cast<int>(std::floor(d.frame)) % t->frames) + t->frames) % t->frames;
+    const SDL_Rect src{frame * t->width, 0, t->width, t->height};
+    double x = 0, y = 0;
+    to_screen(d.x, d.y, x, y);
+    const double sx = d.xscale * (world_pass_ ? scale_x_ : 1);
+    const double sy = d.yscale * (world_pass_ ? scale_y_ : 1);
+    const double w = t->width * std::abs(sx), h = t->height * std::abs(sy);
+    // The origin stays the point the sprite is placed and turned by, mirrored or not.
+    const SDL_FPoint centre{
+        static_cast<float>((sx < 0 ? t->width - info.xorigin : info.xorigin) * std::abs(sx)),
+        static_cast<float>((sy < 0 ? t->height - info.yorigin : info.yorigin) * std::abs(sy))};
+    const SDL_FRect dst{static_cast<float>(x - centre.x), static_cast<float>(y - centre.y),
+                        static_cast<float>(w), static_cast<float>(h)};
+    const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_Texture* tex = d.silhouette ? t->white : t->normal;
+    const SDL_Color c = sdl_color(d.tint, d.alpha);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    const double angle = d.angle - (world_pass_ ? view_angle_ : 0);
+    SDL_RenderCopyExF(sdl_, tex, &src, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::triangles(const std::vector<Vertex>& vertices)
+{
+    if (!in_frame_ || vertices.size() < 3)
+        return;
+    std::vector<SDL_Vertex> out;
+    out.reserve(vertices.size());
+    for (const Vertex& v : vertices) {
+        double x = 0, y = 0;
+        to_screen(v.x, v.y, x, y);
+        out.push_back(
+            {{static_cast<float>(x), static_cast<float>(y)}, sdl_color(v.color, v.alpha), {0, 0}});
+    }
+    const int n = static_cast<int>(out.size() / 3 * 3);
+    SDL_RenderGeometry(sdl_, nullptr, out.data(), n, nullptr, 0);
+}
+
+void SdlRenderer::capture()
+{
+    if (surface_) {
+        SDL_RenderFlush(sdl_);
+        frame_ = picture_from_surface(surface_);
+        for (auto& px : frame_.pixels)
+            px |= 0xFF000000;
+        return;
+    }
+    SDL_Rect area;
+    SDL_RenderGetViewport(sdl_, &area);
+    float fx = 1, fy = 1;
+    SDL_RenderGetScale(sdl_, &fx, &fy);
+    const int w = static_cast<int>(std::lround(area.w * fx));
+    const int h = static_cast<int>(std::lround(area.h * fy));
+    Picture p(w, h);
+    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, p.pixels.data(), w * 4) != 0)
+        return;
+    for (auto& px : p.pixels)
+        px |= 0xFF000000;
+    frame_ = std::move(p);
+}
+
+void SdlRenderer::end_frame()
+{
+    if (!in_frame_)
+        return;
+    in_frame_ = false;
+    if (!window_ || keep_frame)
+        capture();
+    if (window_)
+        SDL_RenderPresent(sdl_);
+}
+
+} // namespace qx3

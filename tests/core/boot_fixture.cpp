@@ -1,0 +1,26 @@
+#include "tests/core/boot_fixture.h"
+
+#include <fstream>
+
+namespace qx3::test {
+
+void BootTest::write(const std::string& name, const std::string& text) const
+{
+    std::ofstream(file(name), std::ios::binary) << text;
+}
+
+void BootTest::add_room(const std::string& name)
+{
+    g->add_room(room(name));
+}
+
+controller_total& BootTest::boot(const std::string& first_room)
+{
+    RoomData r = room(first_room);
+    put(r, kind_of<controller_total>(), 0, 0, "total");
+    g->add_room(r);
+    g->enter_room(first_room);
+    return static_cast<controller_total&>(*g->placed("total"));
+}
+
+} // namespace qx3::test

@@ -1,0 +1,83 @@
+#pragma once
+// A game ready to boot: its own data folder, a display size, recorders in place of the
+// outside services, and rooms built in code for the master controller to start in.
+
+#include "core/controller_total.h"
+#include "tests/harness.h"
+
+#include <string>
+#include <vector>
+
+namespace qx3::test {
+
+struct ServiceLog {
+    std::vector<std::string> calls;
+};
+
+class RecordingGameServices : public GameServices {
+public:
+    explicit RecordingGameServices(ServiceLog& log) : log_(log) {}
+    bool signed_in() const override { return false; }
+    void sign_in() override { log_.calls.push_back("sign_in"); }
+
+private:
+    ServiceLog& log_;
+};
+
+class RecordingAdNetwork : public AdNetwork {
+public:
+    explicit RecordingAdNetwork(ServiceLog& log) : log_(log) {}
+    void set_test_mode(bool test) override
+    {
+        log_.calls.push_back(std::string("test_mode ") + (test ? "1" : "0"));
+    }
+    void start(const std::string&, int ad_types, bool consent) override
+    {
+        log_.calls.push_back("start " + std::to_string(ad_types) + (consent ? " consent" : ""));
+    }
+
+private:
+    ServiceLog& log_;
+};
+
+class FixedDevice : public Device {
+public:
+    FixedDevice(std::string language, std::string region)
+        : language_(std::move(language)), region_(std::move(region))
+    {
+    }
+    std::string language() const override { return language_; }
+    std::string region() const override { return region_; }
+    void keep_awake() override {}
+
+private:
+    std::string language_, region_;
+};
+
+class BootTest {
+public:
+    BootTest() : g(fresh_game())
+    {
+        g->data_dir = folder.path();
+        g->seed = 1;
+        g->game_services = std::make_unique<RecordingGameServices>(services);
+        g->ad_network = std::make_unique<RecordingAdNetwork>(services);
+        g->device = std::make_unique<FixedDevice>("en", "GB");
+    }
+
+    std::filesystem::path file(const std::string& name) const { return folder.path() / name; }
+    IniFile data() const { return IniFile(file("qx3_data.ini")); }
+    // Writes a data or consent file as the player's last run left it.
+    void write(const std::string& name, const std::string& text) const;
+
+    // Adds a room holding only the master controller and enters it: the boot runs.
+    controller_total& boot(const std::string& first_room = "room_menu");
+    // Adds an empty room of that name.
+    void add_room(const std::string& name);
+
+    DataFolder folder;
+    ServiceLog services;
+    std::unique_ptr<Game> g;
+};
+
+} // namespace qx3::test
