@@ -1,6 +1,7 @@
 #include "core/actor_table.h"
 
 #include "core/game.h"
+#include "core/owned_lists.h"
 
 namespace qx3 {
 namespace {
@@ -280,6 +281,8 @@ void sc_actor_config(Game& g)
     }
     t.unlock_list = {"korvel_qx1", "miss_vok_qx1"};
     sc_ds_default_param_cost(t, g.ds_cost.actor);
+    sc_ini_list(g, cmd_load, kind_actor);
+    sc_ini_load(g, kind_actor);
 }
 
 } // namespace qx3

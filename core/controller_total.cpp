@@ -1,10 +1,10 @@
 #include "core/controller_total.h"
 
 #include "core/ads_init.h"
-#include "core/boot_slots.h"
 #include "core/depth_config.h"
 #include "core/game.h"
 #include "core/game_config.h"
+#include "core/outside_calls.h"
 #include "core/screen_codes.h"
 
 namespace qx3 {

@@ -8,14 +8,15 @@
 #include "core/codes.h"
 #include "core/cost_table.h"
 #include "core/game_record.h"
+#include "core/money.h"
 #include "core/screen_codes.h"
 #include "core/setting_table.h"
 #include "core/stage_table.h"
+#include "core/stats.h"
 #include "engine/ini_file.h"
 #include "engine/services.h"
 #include "engine/world.h"
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -50,6 +51,11 @@ public:
     bool pause = false;
     // The code of the screen being built.
     int ui_tag = screen_none;
+    // The level of the stage to play, from 1; the enemies killed in this level; the speedrun
+    // clock in whole steps (its time is steps / _fps seconds).
+    int level = 1;
+    int kill = 0;
+    int speedrun_steps = 0;
 
     // Tables.
     GameRecord ds_game;
@@ -64,6 +70,8 @@ public:
     LogicTable ds_logic;
     ColorTable ds_color;
     SettingTable ds_setting;
+    MoneyTable ds_money;
+    StatsTable ds_stats;
 };
 
 } // namespace qx3

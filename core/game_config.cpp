@@ -1,17 +1,19 @@
 #include "core/game_config.h"
 
+#include "assets/fonts.h"
 #include "core/actor_table.h"
 #include "core/balance_config.h"
-#include "core/boot_slots.h"
 #include "core/challenge_table.h"
 #include "core/cost_table.h"
 #include "core/create.h"
 #include "core/game.h"
+#include "core/money.h"
+#include "core/outside_calls.h"
+#include "core/saved_value.h"
 #include "core/setting_config.h"
 #include "core/stage_table.h"
-#include "engine/maths.h"
-
-#include <algorithm>
+#include "core/stats.h"
+#include "engine/display.h"
 
 namespace qx3 {
 namespace {
@@ -49,22 +51,14 @@ void build_tables(Game& g)
     sc_locale_config(g);
 }
 
-// A saved pointer is taken to the nearest whole number and held to the valid range.
-int valid_pointer(double saved, int count)
-{
-    const double last = std::max(count, 1);
-    return round_even_int(std::clamp(saved, 1.0, last));
-}
-
 void touch_data_file(Game& g)
 {
     IniFile f = g.ini(g.ds_ini.game);
     f.write_real("setting", "version", g.ds_game.version);
     f.write_bool("stage_1", "locked", false);
-    g.ds_stage.current =
-        valid_pointer(f.read_real("progress", "stage_current", 1), g.ds_stage.stage);
+    g.ds_stage.current = read_whole(f, "progress", "stage_current", 1, 1, g.ds_stage.stage);
     g.ds_challenge.current =
-        valid_pointer(f.read_real("progress", "challenge_current", 1), g.ds_challenge.count);
+        read_whole(f, "progress", "challenge_current", 1, 1, g.ds_challenge.count);
 }
 
 // The controllers of music, the speedrun ghost and the remote settings, for the kinds the
@@ -79,16 +73,12 @@ void create_run_controllers(Game& g)
 
 void sc_screen_fit(Game& g)
 {
-    g.sW = g.view.port_width;
-    g.sH = g.view.port_height;
-    if (g.screen_W <= 0 || g.screen_H <= 0 || g.sW <= 0 || g.sH <= 0)
-        return;
-    const double v = static_cast<double>(g.sW) / g.sH;
-    const double d = static_cast<double>(g.screen_W) / g.screen_H;
-    if (v <= d)
-        g.sW = round_even_int(g.sH * d);
-    else
-        g.sH = round_even_int(g.sW / d);
+    g.screen_W = g.display.width;
+    g.screen_H = g.display.height;
+    const ScreenSize s =
+        fit_screen({g.view.port_width, g.view.port_height}, {g.screen_W, g.screen_H});
+    g.display.gui_width = g.sW = s.width;
+    g.display.gui_height = g.sH = s.height;
 }
 
 void sc_game_config(Game& g)

@@ -7,7 +7,8 @@ namespace qx3 {
 class Game;
 
 void sc_game_config(Game& g);
-// Widens or heightens the view port to the display's shape, keeping the other side.
+// Reads the display size and widens or heightens the view port to the display's shape,
+// keeping the other side: the logical screen and the screen-space layer.
 void sc_screen_fit(Game& g);
 
 } // namespace qx3

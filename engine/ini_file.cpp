@@ -63,6 +63,8 @@ IniFile::IniFile(std::filesystem::path path)
         readable_ = false;
         return;
     }
+    // A stray zero byte would end the text early and lose every line after it.
+    std::replace(content.begin(), content.end(), '\0', '\n');
     if (data_->ini.LoadData(content) < 0)
         data_->ini.Reset();
 }

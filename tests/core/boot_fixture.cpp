@@ -4,6 +4,18 @@
 
 namespace qx3::test {
 
+void BootTest::new_run()
+{
+    if (g)
+        g->end_game();
+    g = fresh_game();
+    g->data_dir = folder.path();
+    g->seed = 1;
+    g->game_services = std::make_unique<RecordingGameServices>(services);
+    g->ad_network = std::make_unique<RecordingAdNetwork>(services);
+    g->device = std::make_unique<FixedDevice>("en", "GB");
+}
+
 void BootTest::write(const std::string& name, const std::string& text) const
 {
     std::ofstream(file(name), std::ios::binary) << text;

@@ -56,14 +56,11 @@ private:
 
 class BootTest {
 public:
-    BootTest() : g(fresh_game())
-    {
-        g->data_dir = folder.path();
-        g->seed = 1;
-        g->game_services = std::make_unique<RecordingGameServices>(services);
-        g->ad_network = std::make_unique<RecordingAdNetwork>(services);
-        g->device = std::make_unique<FixedDevice>("en", "GB");
-    }
+    BootTest() { new_run(); }
+
+    // Ends the game, if there is one, and makes a fresh one on the same data folder: the
+    // player's next run.
+    void new_run();
 
     std::filesystem::path file(const std::string& name) const { return folder.path() / name; }
     IniFile data() const { return IniFile(file("qx3_data.ini")); }

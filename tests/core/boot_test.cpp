@@ -25,11 +25,13 @@ TEST_F(BootTest, TheLogicalScreenTakesTheDisplaysShape)
                                   {0, 0, 1280, 720}}) {
         g->view.port_width = 1280;
         g->view.port_height = 720;
-        g->screen_W = dw;
-        g->screen_H = dh;
+        g->display = {dw, dh, 0, 0};
         sc_screen_fit(*g);
+        EXPECT_EQ(g->screen_W, dw);
         EXPECT_EQ(g->sW, sw) << dw << "x" << dh;
         EXPECT_EQ(g->sH, sh) << dw << "x" << dh;
+        EXPECT_EQ(g->display.gui_width, sw);
+        EXPECT_EQ(g->display.gui_height, sh);
     }
 }
 
@@ -129,9 +131,10 @@ TEST_F(BootTest, AMissingMenuRoomLeavesTheGameWhereItIs)
 TEST_F(BootTest, ThePressLockWaitsForTheTouchToLift)
 {
     controller_total& total = boot("room_menu");
+    g->input.finger_down(1, 100, 100);
+    g->step();
     g->button_pressed = true;
     total.timer[0] = 1;
-    g->input.finger_down(1, 10, 10);
     test::steps(*g, 20);
     EXPECT_TRUE(g->button_pressed);
     g->input.finger_up(1);
@@ -139,13 +142,9 @@ TEST_F(BootTest, ThePressLockWaitsForTheTouchToLift)
     EXPECT_FALSE(g->button_pressed);
 }
 
-TEST_F(BootTest, ThePressLockFreesAtOnceWhenNoTouchIsHeld)
+TEST_F(BootTest, ThePressLockFreesTheNextStepWhenNoTouchIsHeld)
 {
     controller_total& total = boot("room_menu");
-    g->input.finger_down(1, 10, 10);
-    g->input.finger_down(2, 20, 20);
-    g->step();
-    g->input.finger_up(1);
     g->button_pressed = true;
     total.timer[0] = 1;
     g->step();

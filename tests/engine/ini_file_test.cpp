@@ -107,6 +107,8 @@ TEST_F(IniFileTest, DamagedFilesReadAsEmptyAndNeverCrash)
     }
     spit(path, "[progress]\ngold = 5");
     EXPECT_EQ(IniFile(path).read_real("progress", "gold", 100), 5) << "a cut-off last line";
+    spit(path, std::string("[a]\nb = 1\0\0junk\n[progress]\ngold = 6\n", 36));
+    EXPECT_EQ(IniFile(path).read_real("progress", "gold", 100), 6) << "lines after a zero byte";
 }
 
 TEST_F(IniFileTest, AMissingFileIsEmptyAndIsMadeOnTheFirstWrite)
