@@ -3,6 +3,7 @@
 
 #include "core/screen_codes.h"
 #include "tests/ui/screen_fixture.h"
+#include "ui/b_back.h"
 #include "ui/control.h"
 #include "ui/screen.h"
 
@@ -69,6 +70,24 @@ TEST_F(Touches, AFingerLiftedDuringAnotherButtonsDelayGivesNoRelease)
     EXPECT_FALSE(held.pressed_up);
     test::steps(*g, 10);
     EXPECT_TRUE(held.pressed_up) << "released once the lock is free";
+}
+
+TEST_F(Touches, TheBackKeyPressesTheBackButtonAndATouchWithTheKeyIsOnePress)
+{
+    g->sprites.add({"s_b_back", 112, 112, 56, 56, 1, {}});
+    auto& back = element<b_back>(screen_settings, 640, 360);
+    ASSERT_DOUBLE_EQ(back.touch_area().width(), 112) << "its picture is its touch area";
+    back.ui_return = screen_main;
+    sc_ui_show(*g, screen_settings);
+    g->step();
+    g->input.key_down(8);
+    g->input.finger_down(1, 640, 360);
+    g->step();
+    EXPECT_TRUE(back.pressed_down);
+    g->input.finger_up(1);
+    test::steps(*g, 15 + 8 + 1);
+    EXPECT_EQ(total->ui_type, screen_main);
+    EXPECT_FALSE(back.active);
 }
 
 } // namespace
