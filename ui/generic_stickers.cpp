@@ -7,17 +7,17 @@ namespace qx3 {
 
 namespace {
 
-// A caption in its font and colour, aligned by its two alignment codes.
-void draw_caption(World& w, double x, double y, const std::string& text, FontId font, Color color,
-                  double alpha, int fh, int fv, double scale, double angle)
+// A text in its font and colour, aligned by its two alignment codes, at `zoom` times its size.
+void draw_caption(World& w, double x, double y, double angle, const StickerText& t, double alpha,
+                  double zoom)
 {
     Draw& d = w.draw;
-    d.font = font;
-    d.color = color;
+    d.font = t.font;
+    d.color = t.color;
     d.alpha = alpha;
-    d.halign = fh;
-    d.valign = fv;
-    d.text(x, y, text, scale, scale, angle);
+    d.halign = t.fh;
+    d.valign = t.fv;
+    d.text(x, y, t.text, t.scale * zoom, t.scale * zoom, angle);
     d.color = c_white;
     d.alpha = 1;
     d.halign = align_left;
@@ -85,15 +85,15 @@ void st_ui_misc_menu::on_draw_gui()
     if (!active)
         return;
     world().draw.sprite(sprite, 0, x, y, 1, 0.8, 0, 0, 0.35);
-    draw_caption(world(), game().sW - 144, 32, text, font_1, c_white, 1, align_center, align_middle,
-                 scale, -5);
+    const StickerText title{text, scale, c_white, align_center, align_middle, font_1};
+    draw_caption(world(), game().sW - 144, 32, -5, title, 1, 1);
 }
 
 void st_ui_text_static::on_draw_gui()
 {
     if (!active || text.empty())
         return;
-    draw_caption(world(), x, y, text, font, color, alpha, fh, fv, scale, angle);
+    draw_caption(world(), x, y, angle, *this, alpha, 1);
 }
 
 void st_ui_pic::on_create()
@@ -121,8 +121,7 @@ void st_ui_text_sticker::on_draw_gui()
     if (!active || text.empty())
         return;
     entrance.advance();
-    draw_caption(world(), x, y, text, font, color, entrance.alpha, fh, fv, scale * entrance.zoom,
-                 angle);
+    draw_caption(world(), x, y, angle, *this, entrance.alpha, entrance.zoom);
 }
 
 } // namespace qx3

@@ -51,17 +51,21 @@ public:
     double scale = 0.6;
 };
 
-// A still text, translated.
-class st_ui_text_static : public sticker {
-public:
-    QX3_KIND(st_ui_text_static, sticker)
-    void on_draw_gui() override;
-
+// What a text sticker says and how: its translation key, size, colour, alignment (1 centres)
+// and font.
+struct StickerText {
     std::string text;
     double scale = 1;
     Color color = c_white;
     int fh = 1, fv = 1;
     FontId font = font_1;
+};
+
+// A still text, translated.
+class st_ui_text_static : public sticker, public StickerText {
+public:
+    QX3_KIND(st_ui_text_static, sticker)
+    void on_draw_gui() override;
 };
 
 // A picture that zooms and fades in, slightly tilted.
@@ -77,17 +81,12 @@ public:
 };
 
 // A text that zooms and fades in, slightly tilted.
-class st_ui_text_sticker : public sticker {
+class st_ui_text_sticker : public sticker, public StickerText {
 public:
     QX3_KIND(st_ui_text_sticker, sticker)
     void on_create() override;
     void on_draw_gui() override;
 
-    std::string text;
-    double scale = 1;
-    Color color = c_white;
-    int fh = 1, fv = 1;
-    FontId font = font_1;
     std::string sound;
     ZoomFade entrance;
 };

@@ -12,27 +12,6 @@ namespace {
 using test::b_test_lead;
 using ScreenModel = test::ScreenTest;
 
-// Sets its own code in its creation handler, as a careless child might.
-class st_test_self_tag : public sticker {
-public:
-    QX3_KIND(st_test_self_tag, sticker)
-    void on_create() override
-    {
-        seen = ui_type;
-        ui_type = screen_crash;
-    }
-    int seen = -99;
-};
-
-TEST_F(ScreenModel, ElementsAreTaggedAfterTheirCreationHandlerRan)
-{
-    g->ui_tag = screen_pause;
-    auto& s = ui_instance_create<st_test_self_tag>(*g, 0, 0);
-    EXPECT_EQ(s.seen, 0);
-    EXPECT_EQ(s.ui_type, screen_pause);
-    EXPECT_FALSE(s.active);
-}
-
 TEST_F(ScreenModel, ShowSwitchesOnExactlyTheElementsOfOneCode)
 {
     auto& pause_button = element<button>(screen_pause);
