@@ -2,6 +2,7 @@
 
 #include "app/dump.h"
 #include "app/showcase_room.h"
+#include "app/touch_room.h"
 #include "assets/art.h"
 #include "assets/fonts.h"
 #include "core/game.h"
@@ -53,6 +54,7 @@ bool prepare(Game& g, const Options& o, InputScript& script)
         return false;
     }
     add_showcase_room(g);
+    add_touch_room(g);
     const std::string room = o.room.empty() ? showcase_room : o.room;
     if (!g.enter_room(room)) {
         std::cerr << "--room: " << g.room_error() << '\n';
