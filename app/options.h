@@ -2,6 +2,7 @@
 // The desktop command line. Besides the window's shape these serve tests, benchmarks and
 // the review of a level; none of them is a feature of the game.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,7 +12,7 @@ struct Options {
     bool windowed = false, fullscreen = false;
     int width = 1280, height = 720;
     std::string data_dir;
-    std::optional<unsigned long long> seed;
+    std::optional<std::uint64_t> seed;
     bool headless = false;
     long steps = -1; // -1 runs until the window is closed
     std::string screenshot, room, input, dump;

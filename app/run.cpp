@@ -43,6 +43,8 @@ bool prepare(Game& g, const Options& o, InputScript& script)
     g.set_rooms_folder(std::string(QX3_SOURCE_DIR) + "/rooms");
     add_game_sprites(g.sprites);
     sc_font_config(g);
+    // The boot seeds again from the same setting when the room holds the master controller.
+    g.seed = o.seed;
     if (o.seed)
         g.random.reseed(*o.seed);
     else

@@ -10,22 +10,32 @@ namespace {
 
 constexpr int cell = 48, columns = 27, rows = 15;
 
-// The caption over the room, in both fonts.
+// The room's plain camera, which shows the screen's shape of the room from its top-left
+// corner, and the caption over the room in both fonts.
 class showcase_caption : public Instance {
 public:
     QX3_KIND(showcase_caption, Instance)
     void on_draw() override {}
+    void on_begin_step() override
+    {
+        const Display& d = world().display;
+        if (d.gui_width <= 0 || d.gui_height <= 0)
+            return;
+        world().view.height = world().room_height();
+        world().view.width = world().view.height * d.gui_width / d.gui_height;
+    }
     void on_draw_gui() override
     {
         Draw& d = world().draw;
+        const double middle = world().display.gui_width / 2.0;
         d.halign = align_center;
         d.valign = align_top;
         d.font = font_2;
         d.color = 0x40D0FF;
-        d.text(640, 24, "qx3 - the look of the game", 1, 1, 2);
+        d.text(middle, 24, "qx3 - the look of the game", 1, 1, 2);
         d.font = font_1;
         d.color = c_white;
-        d.text(640, 84, "heroes, walls, boxes, keys and the finish#1234567890 !?", 0.8, 0.8);
+        d.text(middle, 84, "heroes, walls, boxes, keys and the finish#1234567890 !?", 0.8, 0.8);
         d.halign = align_left;
     }
 };

@@ -1,23 +1,29 @@
 #include "app/touch_room.h"
 
-#include "core/create.h"
 #include "core/game.h"
-#include "ui/movement_controls.h"
-#include "ui/resize_controls.h"
-#include "ui/screen.h"
+#include "world/actor.h"
+#include "world/obj_wall.h"
 
 namespace qx3 {
 namespace {
 
-void build_controls(Game& g)
+Placement& put(RoomData& r, Kind kind, double x, double y)
 {
-    g.ui_tag = screen_control;
-    ui_instance_create<control_left>(g, 0, 0);
-    ui_instance_create<control_right>(g, 0, 0);
-    ui_instance_create<control_map>(g, 0, 0);
-    ui_instance_create<control_jump>(g, 0, 0);
-    sc_resize_controls(g);
-    sc_ui_show(g, screen_control);
+    Placement p;
+    p.kind = kind;
+    p.kind_name = kind.name();
+    p.layer = "instances";
+    p.x = x;
+    p.y = y;
+    r.placements.push_back(p);
+    return r.placements.back();
+}
+
+void wall(RoomData& r, double x, double y, double w, double h)
+{
+    Placement& p = put(r, kind_of<obj_wall_static>(), x, y);
+    p.width = w;
+    p.height = h;
 }
 
 } // namespace
@@ -36,8 +42,12 @@ void add_touch_room(Game& g)
     Layer top;
     top.name = "instances";
     r.layers.push_back(top);
+    wall(r, 0, 624, 1280, 96);
+    wall(r, 0, 0, 48, 624);
+    wall(r, 1232, 0, 48, 624);
+    wall(r, 480, 480, 320, 48);
+    put(r, kind_of<actor>(), 240, 560);
     g.add_room(std::move(r));
-    room_code::add(touch_room, [](World& w) { build_controls(static_cast<Game&>(w)); });
 }
 
 } // namespace qx3

@@ -4,6 +4,7 @@
 #include "assets/fonts.h"
 #include "assets/hero_art.h"
 #include "assets/level_art.h"
+#include "assets/trap_art.h"
 #include "assets/ui_art.h"
 
 #include <filesystem>
@@ -15,6 +16,7 @@ std::vector<Art> game_art()
 {
     std::vector<Art> art;
     add_level_art(art);
+    add_trap_art(art);
     add_hero_art(art);
     add_ui_art(art);
     return art;

@@ -125,9 +125,10 @@ const std::u32string_view font_map_turkish = QX3_SYMBOLS U"qwertyuıopasdfghjklz
 void sc_font_config(World& world)
 {
     const std::string file = dejavu_file();
+    // One face for each family's size: the three maps of a family share it.
+    Face small(file, styles[0].size), large(file, styles[1].size);
     for (const FontStyle& s : styles) {
-        Face face(file, s.size);
-        const Measures m = measure(face.get(), s);
+        const Measures m = measure(s.size == styles[0].size ? small.get() : large.get(), s);
         const SpriteId picture = world.sprites.add(
             {std::string(s.picture), m.cell, m.height, 0, 0, static_cast<int>(s.map.size()), {}});
         world.fonts.add(

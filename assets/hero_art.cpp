@@ -128,13 +128,77 @@ void paint_hero(Canvas& c, const Look& l, int frame)
     head(c, l, 32, 26 - p.lift);
 }
 
+enum class Hat { cap, beanie, band, point, bow, horns };
+
+struct HatLook {
+    const char* sprite;
+    Hat style;
+    Color color;
+};
+
+// The hats that fly off a hero who dies.
+const HatLook hats[] = {
+    {"s_cap_1", Hat::cap, 0x3D2E9B},      {"s_cap_2", Hat::beanie, 0x405870},
+    {"s_cap_4", Hat::cap, 0x30C0E0},      {"s_cap_5", Hat::cap, 0x306850},
+    {"s_cap_6", Hat::bow, 0x7B7BFF},      {"s_cap_7", Hat::band, 0x2020C0},
+    {"s_cap_8", Hat::band, 0x8020C0},     {"s_cap_9", Hat::bow, 0xF0C0FF},
+    {"s_cap_11", Hat::beanie, 0x80C0F0},  {"s_cap_12", Hat::bow, 0xC090F8},
+    {"s_cap_15", Hat::point, 0x9A9AA8},   {"s_cap_17", Hat::horns, 0x1E5AC8},
+    {"s_cap_18", Hat::point, 0x803060},   {"s_cap_20", Hat::cap, 0x181818},
+    {"s_cap_21_1", Hat::band, 0x2020A0},  {"s_cap_21_2", Hat::horns, 0xE0E0E0},
+    {"s_cap_21_3", Hat::horns, 0x207040}, {"s_cap_22", Hat::bow, 0x181818},
+    {"s_cap_26", Hat::cap, 0x2060A0},     {"s_cap_28", Hat::beanie, 0x605878},
+};
+
+void paint_hat(Canvas& c, const HatLook& h)
+{
+    switch (h.style) {
+    case Hat::cap:
+        c.outlined_round_rect(2, 22, 22, 6, 3, shade(h.color, -0.2));
+        c.outlined_ellipse(24, 22, 14, 10, h.color);
+        c.rect(10, 24, 28, 6, shade(h.color, -0.2));
+        break;
+    case Hat::beanie:
+        c.outlined_ellipse(24, 22, 15, 12, h.color);
+        c.outlined_round_rect(8, 22, 32, 8, 3, shade(h.color, 0.3));
+        c.outlined_circle(24, 8, 4, shade(h.color, 0.5), 2);
+        break;
+    case Hat::band:
+        c.outlined_round_rect(6, 16, 36, 9, 4, h.color);
+        c.outlined_polygon({{40, 18}, {46, 28}, {38, 24}}, h.color, 2);
+        break;
+    case Hat::point:
+        c.outlined_polygon({{8, 28}, {26, 2}, {40, 28}}, h.color);
+        c.outlined_round_rect(2, 26, 44, 5, 2, shade(h.color, -0.3));
+        break;
+    case Hat::bow:
+        c.outlined_polygon({{24, 18}, {8, 8}, {8, 28}}, h.color);
+        c.outlined_polygon({{24, 18}, {40, 8}, {40, 28}}, h.color);
+        c.outlined_circle(24, 18, 5, shade(h.color, 0.3), 2);
+        break;
+    case Hat::horns:
+        c.outlined_polygon({{8, 28}, {4, 6}, {18, 24}}, h.color);
+        c.outlined_polygon({{30, 24}, {44, 6}, {40, 28}}, h.color);
+        break;
+    }
+}
+
 } // namespace
 
 void add_hero_art(std::vector<Art>& art)
 {
-    for (const Look& l : looks)
-        art.push_back({{l.sprite, 64, 96, 32, 96, 4, {12, 8, 52, 96}},
-                       [l](Canvas& c, int frame) { paint_hero(c, l, frame); }});
+    for (const Look& l : looks) {
+        Art a;
+        a.info = {l.sprite, 64, 96, 32, 96, 4, {12, 8, 52, 96}};
+        a.paint = [l](Canvas& c, int frame) { paint_hero(c, l, frame); };
+        art.push_back(std::move(a));
+    }
+    for (const HatLook& h : hats) {
+        Art a;
+        a.info = {h.sprite, 48, 32, 24, 16, 1, {}};
+        a.paint = [h](Canvas& c, int) { paint_hat(c, h); };
+        art.push_back(std::move(a));
+    }
 }
 
 } // namespace qx3

@@ -1,23 +1,12 @@
 #include "assets/level_art.h"
 
 #include "assets/canvas.h"
+#include "assets/palette.h"
 
 #include <cmath>
 
 namespace qx3 {
 namespace {
-
-// The level palette: warm stone, wood, steel, gold and a signal red.
-constexpr Color stone = 0x7890A8, wood = 0x3F7FC0, steel = 0xA89888, gold = 0x30C8F8,
-                signal = 0x3030E0, leaf = 0x40B060, glass = 0xF0D060;
-
-using Paint = std::function<void(Canvas&, int)>;
-
-void add(std::vector<Art>& art, const char* name, int w, int h, double xo, double yo, int frames,
-         Paint paint, Box mask = {})
-{
-    art.push_back({{name, w, h, xo, yo, frames, mask}, std::move(paint)});
-}
 
 void stone_block(Canvas& c, double w, double h, Color base, int variant)
 {
@@ -102,8 +91,8 @@ void add_level_art(std::vector<Art>& art)
     });
     for (int n = 1; n <= 4; ++n) {
         const std::string name = "s_obj_wall_dinamic_element_" + std::to_string(n);
-        art.push_back({{name, 12, 12, 6, 6, 1, {}},
-                       [](Canvas& c, int) { c.outlined_circle(6, 6, 3.5, 0xD0D0D0, 2); }});
+        add(art, name, 12, 12, 6, 6, 1,
+            [](Canvas& c, int) { c.outlined_circle(6, 6, 3.5, 0xD0D0D0, 2); });
     }
     add(art, "s_wall_dinamic_2_element_1", 20, 20, 10, 10, 1, [](Canvas& c, int) {
         c.outlined_circle(10, 10, 7, 0xFFFFFF, 2);
@@ -148,14 +137,6 @@ void add_level_art(std::vector<Art>& art)
     });
     add(art, "s_obj_laser_ray", 2, 48, 1, 48, 1,
         [](Canvas& c, int) { c.rect(0, 0, 2, 48, 0xFFFFFF); });
-    add(art, "s_blade", 48, 48, 24, 24, 2, [](Canvas& c, int f) {
-        c.outlined_polygon({{4, 40}, {24, 4}, {44, 40}}, f == 0 ? 0xE8E8E8 : 0x2020B0);
-        c.line(24, 12, 24, 38, 2, shade(steel, -0.3));
-    });
-    add(art, "s_liana_1", 96, 16, 0, 8, 3, [](Canvas& c, int f) {
-        for (int k = 0; k < 6; ++k)
-            c.outlined_ellipse(8 + k * 16, 8 + ((k + f) % 2) * 2 - 1, 9, 5, leaf, 1.5);
-    });
     add(art, "s_item_gold", 32, 32, 16, 16, 1, [](Canvas& c, int) {
         c.outlined_circle(16, 16, 11, gold);
         c.circle(16, 16, 7, shade(gold, 0.3));
@@ -170,13 +151,11 @@ void add_level_art(std::vector<Art>& art)
         c.circle(24, 25, 7, 0xFFFFFF);
     });
 
-    for (const char* name : {"ts_wall_48", "ts_back_48", "ts_border_48"}) {
-        const Color base = name[3] == 'w'
-                               ? stone
-                               : (name[3] == 'b' && name[4] == 'a' ? shade(stone, -0.4) : 0x4878A0);
-        art.push_back(
-            {{name, 48, 48, 0, 0, 16, {}}, [base](Canvas& c, int f) { tiles(c, f, base); }});
-    }
+    // Tilesets of the wall layers: front walls, the darker back wall, the border.
+    const std::pair<const char*, Color> sets[] = {
+        {"ts_wall_48", stone}, {"ts_back_48", shade(stone, -0.4)}, {"ts_border_48", 0x4878A0}};
+    for (auto [name, base] : sets)
+        add(art, name, 48, 48, 0, 0, 16, [base](Canvas& c, int f) { tiles(c, f, base); });
 }
 
 } // namespace qx3

@@ -21,7 +21,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qx3 {
 
@@ -56,6 +59,14 @@ public:
     int level = 1;
     int kill = 0;
     int speedrun_steps = 0;
+
+    // Bodies and level objects: the level is won; the level holds moving walls or boxes;
+    // while set, the stand-ins for routines still to come write their names here.
+    bool win = false;
+    bool collision_dinamic_wall = false;
+    std::vector<std::string>* hook_log = nullptr;
+    // The instances the running pause stopped, with the speed each had.
+    std::vector<std::pair<Id, double>> pause_frozen;
 
     // Tables.
     GameRecord ds_game;

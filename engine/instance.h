@@ -70,6 +70,12 @@ public:
     virtual std::vector<Kind> collision_kinds() const { return {}; }
     // Per-instance values of a room placement, read into fields before creation runs.
     virtual void place(const ValueReader& /*values*/) {}
+    // The sprite whose box a placement's rectangle sizes, asked before creation runs; a kind
+    // that picks its look by name at creation names it here.
+    virtual SpriteId placement_mask(const SpriteCatalogue& /*sprites*/) const
+    {
+        return mask != no_sprite ? mask : sprite;
+    }
     // The fields of this kind worth showing in a dump of the world; a child adds its
     // parent's.
     virtual void describe(ValueMap& /*fields*/) const {}

@@ -51,12 +51,13 @@ std::u32string utf8_decode(std::string_view text)
         }
         char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
         bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
+        for (int k = 1; k <= extra && ok; ++k) {
             const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            ok = ok && (next >> 6) == 2;
+            ok = (next >> 6) == 2;
             c = (c << 6) | (next & 0x3F);
         }
-        i += static_cast<size_t>(extra) + 1;
+        // A broken sequence loses its first byte only; what follows is read afresh.
+        i += ok ? static_cast<size_t>(extra) + 1 : 1;
         if (ok)
             out.push_back(c);
     }

@@ -47,7 +47,7 @@ void World::draw_pass(DrawPass pass)
     }
     if (pass == DrawPass::world)
         for (const Layer& l : layers_)
-            if (l.visible && l.type != LayerType::instances)
+            if (l.visible && (l.type != LayerType::instances || !l.elements.empty()))
                 items.push_back({l.depth, -1, nullptr, &l});
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.depth != b.depth)

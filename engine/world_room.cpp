@@ -168,7 +168,7 @@ void World::place(const RoomData& room, const Placement& p, std::vector<Instance
     inst.world_ = this;
     inst.xscale = p.xscale;
     inst.yscale = p.yscale;
-    const SpriteInfo& s = inst.mask_info();
+    const SpriteInfo& s = sprites[inst.placement_mask(sprites)];
     if (!p.scaled && p.width > 0 && p.height > 0 && s.width > 0 && s.height > 0) {
         inst.xscale = p.width / s.width;
         inst.yscale = p.height / s.height;

@@ -1,5 +1,9 @@
 #include "tests/harness.h"
 
+#include "assets/art.h"
+#include "assets/fonts.h"
+#include "engine/sdl_renderer.h"
+
 #include <atomic>
 #include <unistd.h>
 
@@ -58,6 +62,24 @@ void steps(World& world, int n)
 {
     for (int i = 0; i < n; ++i)
         world.step();
+}
+
+void add_art(Game& game)
+{
+    add_game_sprites(game.sprites);
+    sc_font_config(game);
+}
+
+Picture picture(Game& game)
+{
+    auto made = SdlRenderer::headless(game_painter(), nullptr);
+    SdlRenderer& r = *made;
+    auto kept = std::move(game.renderer);
+    game.renderer = std::move(made);
+    game.step();
+    Picture frame = r.frame();
+    game.renderer = std::move(kept);
+    return frame;
 }
 
 } // namespace qx3::test

@@ -3,6 +3,7 @@
 // built in code, and stepping.
 
 #include "core/game.h"
+#include "engine/picture.h"
 
 #include <filesystem>
 #include <memory>
@@ -33,5 +34,10 @@ RoomData room(const std::string& name, int width = 1280, int height = 720);
 Placement& put(RoomData& room, Kind kind, double x, double y, const std::string& name = "");
 
 void steps(World& world, int n);
+
+// Gives a game the painted sprites and the sprite fonts.
+void add_art(Game& game);
+// Steps once with a headless renderer and answers the frame it drew.
+Picture picture(Game& game);
 
 } // namespace qx3::test

@@ -5,6 +5,7 @@
 #include "ui/controller_flash.h"
 #include "ui/generic_stickers.h"
 #include "ui/screen.h"
+#include "world/pause.h"
 
 namespace qx3 {
 
@@ -41,7 +42,7 @@ void b_back::on_timer(int n)
         sc_flash_on(*this, 1);
     } else if (n == 1) {
         if (ui_return == screen_control)
-            g.pause = false;
+            sc_pause(g, false);
         sc_ui_show(g, ui_return);
     } else if (n == tint_timer) {
         tint = backdrop_tint(*this);

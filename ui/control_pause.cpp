@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/screen_codes.h"
 #include "ui/screen.h"
+#include "world/pause.h"
 
 namespace qx3 {
 
@@ -21,7 +22,7 @@ void control_pause::on_step()
     if (!pressed_up)
         return;
     Game& g = game();
-    g.pause = true;
+    sc_pause(g, true);
     sc_ui_clear(g, screen_pause);
     sc_ui_show(g, screen_pause);
 }

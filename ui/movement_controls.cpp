@@ -1,8 +1,18 @@
 #include "ui/movement_controls.h"
 
 #include "core/game.h"
+#include "world/actor.h"
 
 namespace qx3 {
+
+void sc_control_hero_flags(control& self, HeroFlag held, HeroFlag down, bool on, bool on_down)
+{
+    auto* hero = static_cast<actor*>(self.world().first(kind_of<actor>()));
+    if (!hero)
+        return;
+    hero->*held = on;
+    hero->*down = on_down;
+}
 
 void control_jump::on_create()
 {

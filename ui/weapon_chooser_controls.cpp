@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/screen_codes.h"
 #include "ui/screen.h"
+#include "world/pause.h"
 
 namespace qx3 {
 
@@ -31,7 +32,7 @@ void control_weapon_close::on_timer(int n)
     Game& g = game();
     sc_ui_clear(g, screen_weapon);
     sc_ui_show(g, screen_control);
-    g.pause = false;
+    sc_pause(g, false);
 }
 
 void control_weapon_equip::on_create()

@@ -13,15 +13,8 @@ public:
     QX3_KIND(control_jump_child, control_jump)
 };
 
-class ResizeControls : public test::ScreenTest {
+class ResizeControls : public test::ControlsTest {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        g->sprites.add({"s_control_move", 120, 80, 60, 40, 1, {}});
-        g->sprites.add({"s_control_map", 80, 80, 40, 40, 1, {}});
-        g->sprites.add({"s_control_jump", 160, 160, 80, 80, 1, {}});
-    }
     template <class T> T& made() { return element<T>(screen_control, 0, 0); }
 };
 

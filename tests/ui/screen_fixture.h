@@ -51,4 +51,16 @@ protected:
     controller_total* total = nullptr;
 };
 
+// The same with the pictures whose sizes lay out the touch controls.
+class ControlsTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        g->sprites.add({"s_control_move", 120, 80, 60, 40, 1, {}});
+        g->sprites.add({"s_control_map", 80, 80, 40, 40, 1, {}});
+        g->sprites.add({"s_control_jump", 160, 160, 80, 80, 1, {}});
+    }
+};
+
 } // namespace qx3::test

@@ -11,9 +11,9 @@ namespace qx3 {
 namespace {
 
 using test::b_test_lead;
-using Touches = test::ScreenTest;
+using ButtonTouches = test::ScreenTest;
 
-TEST_F(Touches, ASwitchByATapKeepsTheLockUntilThatFingerLifts)
+TEST_F(ButtonTouches, ASwitchByATapKeepsTheLockUntilThatFingerLifts)
 {
     auto& b = element<b_test_lead>(screen_main, 640, 360);
     auto& playing = element<control_map>(screen_main, 100, 100);
@@ -33,7 +33,7 @@ TEST_F(Touches, ASwitchByATapKeepsTheLockUntilThatFingerLifts)
     EXPECT_FALSE(b.pressed);
 }
 
-TEST_F(Touches, ASingleTouchButtonReadsOnlyTheFirstTouch)
+TEST_F(ButtonTouches, ASingleTouchButtonReadsOnlyTheFirstTouch)
 {
     auto& b = element<b_test_lead>(screen_main, 640, 360);
     sc_ui_show(*g, screen_main);
@@ -50,7 +50,7 @@ TEST_F(Touches, ASingleTouchButtonReadsOnlyTheFirstTouch)
     EXPECT_TRUE(b.pressed_down);
 }
 
-TEST_F(Touches, AFingerLiftedDuringAnotherButtonsDelayGivesNoRelease)
+TEST_F(ButtonTouches, AFingerLiftedDuringAnotherButtonsDelayGivesNoRelease)
 {
     auto& held = element<button>(screen_main, 640, 360);
     held.button_timer = 0;
@@ -72,7 +72,7 @@ TEST_F(Touches, AFingerLiftedDuringAnotherButtonsDelayGivesNoRelease)
     EXPECT_TRUE(held.pressed_up) << "released once the lock is free";
 }
 
-TEST_F(Touches, TheBackKeyPressesTheBackButtonAndATouchWithTheKeyIsOnePress)
+TEST_F(ButtonTouches, TheBackKeyPressesTheBackButtonAndATouchWithTheKeyIsOnePress)
 {
     g->sprites.add({"s_b_back", 112, 112, 56, 56, 1, {}});
     auto& back = element<b_back>(screen_settings, 640, 360);

@@ -1,0 +1,103 @@
+// The program itself: a headless run that follows a script, draws its last frame and dumps
+// its state, the mistakes of its command line, and a real window under a virtual X server.
+
+#include "engine/picture.h"
+#include "tests/harness.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace qx3 {
+namespace {
+
+// Runs the program with arguments made by the test alone; answers its exit code.
+int run(const std::string& arguments, const test::DataFolder& folder)
+{
+    const std::string command = std::string(QX3_PROGRAM) + " " + arguments + " >" +
+                                (folder.path() / "out.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string read(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(Program, AHeadlessRunDrawsItsLastFrameAndDumpsItsState)
+{
+    test::DataFolder d;
+    std::ofstream(d.path() / "run.txt") << "0 key right\n10 touch 0 5 5\n20\n";
+    const auto p = d.path();
+    ASSERT_EQ(run("--headless --seed 7 --steps 30 --size 960x540 --data-dir " + p.string() +
+                      " --input " + (p / "run.txt").string() + " --screenshot " +
+                      (p / "shot.png").string() + " --dump " + (p / "state.json").string(),
+                  d),
+              0)
+        << read(p / "out.txt");
+    const Picture shot = load_picture(p / "shot.png");
+    EXPECT_EQ(shot.width, 1280) << "the logical screen of a 16:9 display";
+    EXPECT_EQ(shot.height, 720);
+    const auto state = nlohmann::json::parse(read(p / "state.json"));
+    EXPECT_EQ(state["step"], 30);
+    EXPECT_EQ(state["seed"], 7);
+    EXPECT_EQ(state["room"], "room_showcase");
+    EXPECT_EQ(state["globals"]["screen_W"], 960);
+    EXPECT_TRUE(state["instances"].is_array());
+    EXPECT_EQ(state["instances"][0]["kind"], "showcase_caption");
+}
+
+TEST(Program, MistakesOnTheCommandLineStopItClearly)
+{
+    struct Case {
+        std::string arguments, says;
+    };
+    test::DataFolder d;
+    std::ofstream(d.path() / "bad.txt") << "0 key jump\n";
+    for (const auto& [arguments, says] :
+         {Case{"--headless --size 12", "--size: \"12\" is not WxH"},
+          Case{"--headless --room no_such_room", "--room: "},
+          Case{"--headless --input " + (d.path() / "bad.txt").string(), "line 1"},
+          Case{"--steps -3", "--steps"}, Case{"--no-such-option", "no-such-option"}}) {
+        EXPECT_NE(run(arguments, d), 0) << arguments;
+        EXPECT_NE(read(d.path() / "out.txt").find(says), std::string::npos)
+            << arguments << ": " << read(d.path() / "out.txt");
+    }
+    EXPECT_EQ(run("--help", d), 0);
+    EXPECT_NE(read(d.path() / "out.txt").find("--screenshot"), std::string::npos);
+}
+
+TEST(Program, AnUnwritableScreenshotIsAFailure)
+{
+    test::DataFolder d;
+    EXPECT_EQ(run("--headless --steps 1 --screenshot /nonexistent/shot.png", d), 1);
+    EXPECT_NE(read(d.path() / "out.txt").find("--screenshot: cannot write"), std::string::npos);
+}
+
+// The window's system libraries (the GL driver, the session bus) keep memory to the end
+// of the process; the leak check is left to the headless runs, which cover our own code.
+TEST(Program, RunsInARealWindowUnderAVirtualXServer)
+{
+    ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0)
+        << "xvfb-run is missing: tools/install-deps installs it";
+    test::DataFolder d;
+    const auto shot = d.path() / "window.png";
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
+        std::string(QX3_PROGRAM) + " --windowed --steps 120 --screenshot " + shot.string() + " >" +
+        (d.path() / "out.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << read(d.path() / "out.txt");
+    const Picture p = load_picture(shot);
+    EXPECT_GT(p.width, 0) << "the window's last frame was saved";
+}
+
+} // namespace
+} // namespace qx3

@@ -1,0 +1,170 @@
+// The hero object: health by mode, the order of his step, falling out of the room, his
+// footsteps, the jetpack's hue, the ghost pose his drawing writes, and his desktop keys.
+
+#include "tests/world/level.h"
+#include "ui/movement_controls.h"
+#include "ui/playing_screen.h"
+#include "world/obj_trap.h"
+#include "world/pause.h"
+
+#include <gtest/gtest.h>
+
+namespace qx3 {
+namespace {
+
+using Log = std::vector<std::string>;
+
+TEST(Hero, HealthFollowsTheModeAndIsUnboundedBeforeAnyMode)
+{
+    struct Case {
+        int mode;
+        double health;
+    };
+    for (auto [mode, health] : {Case{none, infinite}, Case{mode_stage, 100}, Case{mode_intro, 200},
+                                Case{mode_speedrun, 11}, Case{mode_arena, 100}}) {
+        test::Level l;
+        l.g->game_mode = mode;
+        auto& h = l.hero(100, 100);
+        EXPECT_DOUBLE_EQ(h._health, health) << "mode " << mode;
+        EXPECT_DOUBLE_EQ(h.health_max, health);
+        EXPECT_DOUBLE_EQ(h._shield, 0);
+        EXPECT_EQ(h.width, 44);
+        EXPECT_FALSE(h._control_jump);
+    }
+}
+
+// The stand-ins the hero calls, in the order one step of his calls them.
+Log one_step(test::Level& l)
+{
+    Log log;
+    l.g->hook_log = &log;
+    l.steps(1);
+    l.g->hook_log = nullptr;
+    return log;
+}
+
+TEST(Hero, HisStepRunsInItsOrderAndHisDrawWritesTheGhostPose)
+{
+    test::Level l;
+    l.wall(0, 600, 1280, 48);
+    l.hero(400, 576);
+    l.steps(2);
+    // the wall collision shows by the marks it asks of the floor underfoot
+    const Log step{"sc_regeneration",         "sc_anim_actor_angle",
+                   "sc_mark_static_math",     "sc_shoot",
+                   "sc_anim_actor_frame",     "sc_anim_worm",
+                   "sc_mark_actor",           "sc_respawn_actor_math",
+                   "sc_particle_damage_math", "sc_particle_aura",
+                   "sc_shader_damage",        "sc_draw_weapon",
+                   "controller_replay_pose"};
+    EXPECT_EQ(one_step(l), step);
+    l.g->win = true;
+    Log won = step;
+    won.insert(won.begin() + 2, "sc_anim_actor_finish");
+    EXPECT_EQ(one_step(l), won);
+}
+
+TEST(Hero, PausedHeDoesNothingButAfterTheWinHeStaysInvulnerable)
+{
+    test::Level l;
+    auto& h = l.hero(400, 300);
+    sc_pause(*l.g, true);
+    l.g->win = true;
+    EXPECT_EQ(one_step(l), (Log{"sc_shader_damage", "sc_draw_weapon", "controller_replay_pose"}));
+    EXPECT_DOUBLE_EQ(h.y, 300);
+    EXPECT_EQ(h.damage_shield, 2);
+}
+
+TEST(Hero, FallingOutOfTheRoomKillsHimAsATrapDoes)
+{
+    test::Level l;
+    auto& h = l.hero(400, 300);
+    Log log;
+    l.g->hook_log = &log;
+    l.steps(120);
+    l.g->hook_log = nullptr;
+    EXPECT_DOUBLE_EQ(h._health, 0);
+    EXPECT_EQ(h.killer, kind_of<obj_trap>());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "sc_target_crash"), 1);
+}
+
+TEST(Hero, LandingOnTheFloorPlaysOneFootstep)
+{
+    test::Level l;
+    l.wall(0, 600, 1280, 48);
+    auto& h = l.hero(400, 500);
+    int sounds = 0;
+    for (int s = 0; s < 40; ++s) {
+        const Log log = one_step(l);
+        sounds += static_cast<int>(std::count(log.begin(), log.end(), "sc_sound"));
+    }
+    EXPECT_TRUE(h._bottom);
+    EXPECT_EQ(sounds, 1);
+}
+
+TEST(Hero, TheExhaustHueSwingsBetweenItsBoundsEveryVisibleStep)
+{
+    test::Level l;
+    auto& h = l.hero(400, 300);
+    h.ds_jetpack.color = 127.5;
+    h.ds_jetpack.color_sign = 1;
+    double low = 128, high = 0;
+    bool flipped = false;
+    for (int s = 0; s < 400; ++s) {
+        l.steps(1);
+        low = std::min(low, h.ds_jetpack.color);
+        high = std::max(high, h.ds_jetpack.color);
+        flipped |= h.ds_jetpack.color_sign < 0;
+        h.y = 300;
+    }
+    EXPECT_TRUE(flipped);
+    EXPECT_LE(high, 128);
+    EXPECT_LT(low, 127.5);
+    EXPECT_GE(low, 0);
+}
+
+TEST(HeroKeys, TheTouchControlsKeysDriveHisFlags)
+{
+    test::Level l;
+    l.wall(0, 600, 1280, 48);
+    auto& h = l.hero(400, 576);
+    sc_playing_screen_ensure(*l.g);
+    sc_playing_screen_ensure(*l.g);
+    EXPECT_EQ(l.g->count(kind_of<control_right>()), 1);
+    l.g->input.key_down(39);
+    l.steps(1);
+    EXPECT_TRUE(h._control_right);
+    EXPECT_TRUE(h._control_right_down);
+    l.steps(1);
+    EXPECT_TRUE(h._control_right);
+    EXPECT_FALSE(h._control_right_down);
+    EXPECT_GT(h.hspeed, 0);
+    l.g->input.key_up(39);
+    l.g->input.key_down(38);
+    l.steps(1);
+    EXPECT_FALSE(h._control_right);
+    EXPECT_TRUE(h._control_jump);
+    EXPECT_EQ(l.g->view.follow_kind, kind_of<actor>());
+}
+
+TEST(HeroRoom, PlacedWallsTakeTheSizeOfTheirRectangle)
+{
+    auto g = test::fresh_game();
+    g->sprites.add({"s_obj_wall", 48, 48, 0, 0, 1, {}});
+    RoomData r = test::room("walls", 1280, 720);
+    Placement& p = test::put(r, kind_of<obj_wall_static>(), 0, 600);
+    p.width = 1280;
+    p.height = 48;
+    test::put(r, kind_of<actor>(), 400, 500);
+    g->add_room(r);
+    ASSERT_TRUE(g->enter_room("walls"));
+    auto* floor = g->all<obj_wall_static>().at(0);
+    EXPECT_DOUBLE_EQ(floor->width, 1280);
+    EXPECT_DOUBLE_EQ(floor->box().right, 1280);
+    EXPECT_EQ(g->count(kind_of<control_jump>()), 1) << "the playing screen's controls";
+    test::steps(*g, 60);
+    EXPECT_TRUE(g->all<actor>().at(0)->_bottom);
+}
+
+} // namespace
+} // namespace qx3

@@ -1,0 +1,144 @@
+// The hero object: his creation from the set-ups, his step in its fixed order, his contact
+// with creatures and his drawing, which also hands his pose to the speedrun ghost.
+
+#include "world/actor.h"
+
+#include "ui/playing_screen.h"
+#include "world/entity_setup.h"
+#include "world/hero_movement.h"
+#include "world/hooks.h"
+#include "world/room_bounds.h"
+#include "world/targeting.h"
+#include "world/wall_collision.h"
+
+namespace qx3 {
+namespace {
+
+// The hero's health in the mode being played; unbounded before any mode is chosen.
+double health_by_mode(const Game& g)
+{
+    const auto& h = g.ds_health.actor;
+    switch (g.game_mode) {
+    case mode_stage:
+        return h.stage;
+    case mode_intro:
+        return h.intro;
+    case mode_speedrun:
+        return h.speedrun;
+    case mode_arena:
+        return h.arena;
+    default:
+        return infinite;
+    }
+}
+
+void footstep(actor& self, double vspeed_before)
+{
+    if (vspeed_before != 0 && self.vspeed == 0 && !self._left && !self._right)
+        sc_sound(self, {"snd_walk_1", "snd_walk_2", "snd_walk_3", "snd_walk_4", "snd_walk_5"});
+}
+
+} // namespace
+
+void actor::on_create()
+{
+    sc_param_movings(*this, kind_actor);
+    sc_param_body(*this, 44, 48);
+    sc_param_damage(*this, kind_creature);
+    sc_particle_damage(*this, true);
+    sc_jetpack_actor_set(*this);
+    drop_body = false;
+    blend = c_white;
+    sound_beat = "snd_walk_4";
+    sc_weapon_actor(*this);
+    sc_param_health(*this, health_by_mode(game()), 0, 0, 0);
+    sc_art_speed(*this, cmd_save);
+    money_power = 1;
+    sc_skin_actor(*this);
+    sc_param_visual(*this, kind_actor);
+    respawn_timer = 30;
+    _respawn_timer = 0;
+}
+
+void actor::on_step()
+{
+    Game& g = game();
+    if (!g.pause) {
+        const double vspeed_before = vspeed;
+        sc_collision_enemy(*this, cmd_tick);
+        sc_regeneration(*this);
+        sc_anim_actor_angle(*this);
+        sc_moving_actor(*this);
+        if (g.win)
+            sc_anim_actor_finish(*this);
+        sc_collision_wall(*this);
+        sc_moving_room_outside(*this, kind_ground, infinite);
+        sc_shoot(*this);
+        sc_anim_actor_frame(*this);
+        sc_anim_worm(*this, vspeed, vspeed_before);
+        if (mark != none)
+            sc_mark_actor(*this);
+        sc_respawn_actor_math(*this);
+        sc_portal_math(*this);
+        if (visible) {
+            sc_particle_damage_math(*this);
+            sc_particle_aura(*this);
+            sc_jetpack_actor_way(*this);
+        }
+        footstep(*this, vspeed_before);
+    }
+    if (g.win)
+        damage_shield = 2;
+}
+
+std::vector<Kind> actor::collision_kinds() const
+{
+    const Kind creature = kind_named("creature");
+    if (!creature)
+        return {};
+    return {creature};
+}
+
+void actor::on_collision(Instance& other, Kind /*with*/)
+{
+    if (game().pause || !other.is<Entity>())
+        return;
+    sc_collision_enemy(*this, cmd_update, &static_cast<Entity&>(other));
+}
+
+// His room gets the playing screen's touch controls, which the mouse, touch and their keys
+// drive.
+void actor::on_room_start()
+{
+    sc_playing_screen_ensure(game());
+}
+
+void actor::on_draw()
+{
+    sc_shader_damage(*this);
+    const double q = ds_anim_worm.scale, g = ds_anim_frame.frame_sign;
+    const double lift = ds_anim_frame.run_jump;
+    Draw& d = world().draw;
+    const SpriteId pack = game().sprites.find(ds_jetpack.skin);
+    if (skill_jetpack && pack != no_sprite)
+        d.sprite(pack, 1, x, y - lift, q * g, 1 / q, 0, c_white, 1);
+    const GhostPose pose{x,
+                         y - lift,
+                         ds_anim_frame.skin,
+                         skin_scale * q * g,
+                         skin_scale / q,
+                         ds_anim_angle.angle,
+                         skill_jetpack ? ds_jetpack.skin : std::string()};
+    if (sprite != no_sprite)
+        d.sprite(sprite, pose.frame, x, y + height / 2 - lift, pose.xscale, pose.yscale, pose.angle,
+                 blend, 1);
+    sc_draw_weapon(*this);
+    controller_replay_pose(*this, pose);
+}
+
+void actor::on_destroy()
+{
+    sc_particle_damage_math(*this);
+}
+
+} // namespace qx3

@@ -1,0 +1,451 @@
+// The entity set-ups. Each constant comes from the tables of bodies by kind: the hero (25),
+// walkers (28), loose bodies (24), flyers (29) and homing bodies (30).
+
+#include "world/entity_setup.h"
+
+#include "engine/maths.h"
+#include "world/actor.h"
+#include "world/hooks.h"
+#include "world/obj_trap.h"
+
+#include <cmath>
+
+namespace qx3 {
+namespace {
+
+bool one_of(int kind, std::initializer_list<int> kinds)
+{
+    for (int k : kinds)
+        if (k == kind)
+            return true;
+    return false;
+}
+
+// What every body that moves by its own speeds shares: gravity, the caps and the climb boost.
+void movings_own(Entity& s, double vspeed_wall)
+{
+    s.gravity_air = 0.65;
+    s.gravity_wall = s.gravity_air;
+    s.vspeed_wall = vspeed_wall;
+    s.vspeed_max = 32;
+    s.hspeed_max = s.vspeed_max;
+    s.vh_speed_static = 0.4;
+    s.vh_speed_dinamic = s.vh_speed_static;
+    s.has_own_speed = true;
+}
+
+// What the hero and walkers share: running, jumping and clinging.
+void movings_runner(Entity& s, double vspeed_jump, double vspeed_wall)
+{
+    movings_own(s, vspeed_wall);
+    s.v_accel = s.gravity_air;
+    s.vspeed_jump = vspeed_jump;
+    s.hspeed_walk = 8;
+    s.hspeed_at_wall = 6;
+    s.h_accel_floor = 1;
+    s.h_accel_air = 0.75;
+    s.h_brake_floor = 0.5;
+    s.h_brake_air = 0.75;
+    s.keep_jump = 8;
+    s.keep_wall_jump = 3;
+    s.keep_wall = 6;
+}
+
+// Bodies that can fall asleep when still, and wake in a wake zone.
+void sleeper(Entity& s)
+{
+    s.collision_sleep = 4;
+    s._collision_sleep = s.collision_sleep;
+    s._dinamic_zone = true;
+    s._dinamic_active = true;
+}
+
+void movings_hero(Entity& s)
+{
+    movings_runner(s, 5.9, 11);
+    s.v_accel_jetpack = s.gravity_air;
+    s.hspeed_jump = 12;
+    s.hspeed_jetpack = s.hspeed_walk;
+    s.hspeed_from_wall = s.hspeed_jump;
+    s.hspeed_stick_top = s.hspeed_walk;
+    s.h_accel_jump = 4;
+    s.h_brake_floor_control_no = 0.92;
+    s.h_brake_air_control_no = 0.975;
+    s.h_brake_stick_top = 0.96;
+    s.keep_floor = 3;
+    s.keep_top = 3;
+    s.keep_stick_drop = 24;
+    s.vspeed_jetpack = s.vspeed_jump + s.v_accel * s.keep_jump;
+}
+
+void movings_walker(Entity& s)
+{
+    movings_runner(s, 6, 8);
+    s.hspeed_from_wall = s.hspeed_walk;
+    s.h_accel_jump = 2;
+    s.keep_floor = 16;
+    s.keep_path = 30;
+    s.skill_wall = true;
+    s.skill_jump = true;
+    s.bounce = 0;
+    s.stick = false;
+    sleeper(s);
+}
+
+void movings_loose(Entity& s)
+{
+    Random& r = s.game().random;
+    movings_own(s, 8);
+    s.bounce = r.choose({0.0, 0.5});
+    s.slick = r.choose({0.0, 0.98});
+    s.stick = r.choose({false, true});
+    if (s.stick) {
+        s.bounce = 0;
+        s.slick = 0;
+    }
+    sleeper(s);
+}
+
+void movings_fly(Entity& s)
+{
+    s.speed_max = 8;
+    s.speed_accel = 0.2;
+    s.speed_brake = 0.2;
+    s.direction_add_min = 0.3;
+    s.direction_add_max = 7;
+    s.direction_min = 30;
+    s.direction_max = 90;
+    s.direction_brake = 90;
+    s.collision_wall = false;
+    s.collision_wall_damage = 0;
+}
+
+void movings_pursuit(Entity& s)
+{
+    s.speed_max = 16;
+    s.speed_accel = 0.2;
+    s.speed_brake = 0.4;
+    s.direction_add_min = 6;
+    s.direction_add_max = 6;
+    s.direction_min = 30;
+    s.direction_max = 90;
+    s.direction_brake = 90;
+}
+
+// The side a fighter belongs to, by its family.
+Kind fighter_side(const Entity& s)
+{
+    if (s.is<actor>())
+        return kind_of<actor>();
+    if (s.is(kind_named("friend")))
+        return kind_named("friend");
+    if (s.is(kind_named("enemy")))
+        return kind_named("enemy");
+    return no_kind;
+}
+
+// The kinds a fighter of a side moves toward and shoots.
+void fighter_targets(Entity& s)
+{
+    const bool arena = s.game().game_mode == mode_arena;
+    const Kind side = s.kill_id;
+    const Kind weapon_random = kind_named("obj_item_weapon_random");
+    if (side == kind_of<actor>()) {
+        s.target_move_type = {kind_named("enemy"), kind_named("obj_launcher")};
+        s.target_shoot_type = {kind_named("enemy"), kind_named("obj_launcher")};
+    } else if (side && side == kind_named("enemy")) {
+        s.target_move_type = {kind_named("friend"), kind_of<actor>()};
+        if (arena)
+            s.target_move_type.push_back(weapon_random);
+        s.target_shoot_type = {kind_named("friend"), kind_of<actor>()};
+    } else if (side && side == kind_named("friend")) {
+        s.target_move_type = {kind_of<actor>(), kind_named("enemy"), kind_named("obj_launcher")};
+        if (arena)
+            s.target_move_type.push_back(weapon_random);
+        s.target_shoot_type = {kind_named("enemy"), kind_named("obj_launcher")};
+    }
+}
+
+void shooter(Entity& s, double distance)
+{
+    s.damage_power = 1;
+    s.damage_shield = 0;
+    s.target_shoot_distance = distance;
+    s.target_shoot_timer = 30;
+    s._target_shoot_timer = s.target_shoot_timer;
+    s._target_shoot = none;
+    s.target_shoot_type.clear();
+    s.boost_weapon_type = weapon_blaster;
+    s.boost_weapon_damage = 1;
+    s.boost_weapon_reload = 1;
+    s.boost_weapon_motion = 1;
+    s.boost_shoot_reload = 1;
+    s.boost_shoot_motion = 1;
+}
+
+void mover(Entity& s)
+{
+    s.target_move_timer = 30;
+    s._target_move_timer = s.target_move_timer;
+    s._target_move = none;
+    s.target_move_type.clear();
+}
+
+void fighter(Entity& s)
+{
+    s.damage = 0;
+    s.damage_def = s.damage;
+    s.damage_timer = 12;
+    s._damage_timer = s.damage_timer;
+    shooter(s, s.game().ds_logic.distance.shoot.creature);
+    mover(s);
+    fighter_targets(s);
+}
+
+void killer_of_kinds(Entity& s)
+{
+    s.kill_id = kind_of<obj_trap>();
+    s.damage = infinite;
+    s.target_type = {kind_of<actor>(), kind_named("enemy_ground"), kind_named("friend_ground")};
+}
+
+// The skin's height, which sets the drawing scale; 1 when the sprite is missing.
+double skin_height(const Entity& s)
+{
+    const double h = s.sprite_info().height;
+    return h > 0 ? h : 1;
+}
+
+Color shot_color(const Entity& s, int kind)
+{
+    const ColorTable& c = s.game().ds_color;
+    if (kind == kind_launcher)
+        return c.trap;
+    if (kind == kind_turel || s.kill_id == kind_of<actor>())
+        return c.actor;
+    if (s.kill_id && s.kill_id == kind_named("friend"))
+        return c.team;
+    return c.enemy;
+}
+
+void visual_shooter(Entity& s, int kind)
+{
+    Random& r = s.game().random;
+    s.weapon_x = 0;
+    s.weapon_y = 0;
+    s.weapon_anim = 1;
+    s.weapon_anim_start = 0.5;
+    s.weapon_anim_add = 0.025;
+    if (kind == kind_creature || kind == kind_weapon) {
+        s.weapon_scale = 0.75;
+        const double a = 180 + r.irange(-45, 45);
+        s.weapon_angle = r.choose({a, a + 180});
+    } else {
+        s.weapon_scale = r.range(0.8, 1);
+        s.weapon_angle = s.angle != 0 ? s.angle : r.irange(0, 360);
+    }
+    s.weapon_color = shot_color(s, kind);
+}
+
+// What the hero and walkers share: tilt and squash records, and the weapon held at the
+// height of the chest.
+void visual_walking(Entity& s)
+{
+    sc_anim_actor_angle_set(s);
+    sc_anim_worm_set(s);
+    s.weapon_x = 0;
+    s.weapon_y = 0.16 * s.skin_scale * skin_height(s);
+}
+
+} // namespace
+
+Kind kind_named(std::string_view name)
+{
+    return kinds::find(name);
+}
+
+SpriteId mask_48(Game& g)
+{
+    const SpriteId id = g.sprites.find("s_mask_48");
+    if (id != no_sprite)
+        return id;
+    return g.sprites.add({"s_mask_48", 48, 48, 24, 24, 1, {}});
+}
+
+void sc_param_body(Entity& self, double width, double height, SpriteId mask)
+{
+    Game& g = self.game();
+    self.width = round_even(width);
+    self.height = round_even(height);
+    self.body_radius = (self.width + self.height) / 4;
+    self.mask = g.sprites.valid(mask) ? mask : mask_48(g);
+    const Box m = g.sprites[self.mask].mask;
+    if (m.width() > 0)
+        self.xscale = (self.xscale < 0 ? -1 : 1) * self.width / m.width();
+    if (m.height() > 0)
+        self.yscale = (self.yscale < 0 ? -1 : 1) * self.height / m.height();
+}
+
+void sc_param_movings(Entity& self, int kind)
+{
+    self.speed_pause = 0;
+    if (one_of(kind, {kind_other, kind_ground}))
+        self.sound_bounce.clear();
+    if (one_of(kind, {kind_other, kind_actor, kind_ground, kind_fly, kind_laser, kind_saw}))
+        sc_param_body(self);
+    switch (kind) {
+    case kind_actor:
+        movings_hero(self);
+        break;
+    case kind_ground:
+        movings_walker(self);
+        break;
+    case kind_other:
+        movings_loose(self);
+        break;
+    case kind_fly:
+        movings_fly(self);
+        break;
+    case kind_pursuit:
+        movings_pursuit(self);
+        break;
+    default:
+        break;
+    }
+}
+
+void sc_param_damage(Entity& self, int kind)
+{
+    Game& g = self.game();
+    self.owner = self.id();
+    self.target_self = target_fighter;
+    switch (kind) {
+    case kind_trap:
+    case kind_laser:
+        killer_of_kinds(self);
+        break;
+    case kind_launcher:
+        self.kill_id = kind_of<obj_trap>();
+        shooter(self, g.ds_logic.distance.shoot.launcher);
+        self.target_shoot_type = {kind_of<actor>(), kind_named("friend")};
+        break;
+    case kind_turel:
+        self.kill_id = kind_of<actor>();
+        shooter(self, g.ds_logic.distance.shoot.turel);
+        self.target_shoot_type = {kind_named("enemy")};
+        break;
+    case kind_creature:
+        self.armed = false;
+        self.kill_id = fighter_side(self);
+        fighter(self);
+        sc_param_item_collision(self);
+        break;
+    case kind_weapon:
+        fighter(self);
+        break;
+    case kind_pursuit:
+        mover(self);
+        break;
+    default:
+        return;
+    }
+    if (!one_of(kind, {kind_weapon, kind_launcher, kind_creature, kind_turel}))
+        return;
+    sc_param_visual(self, kind);
+    sc_weapon_param(self, 0);
+}
+
+void sc_param_health(Entity& self, std::optional<double> health, std::optional<double> regen,
+                     std::optional<double> shield, std::optional<double> shield_regen)
+{
+    if (health) {
+        self._health = *health;
+        self.health_max = *health;
+    }
+    if (regen)
+        self.health_regen = *regen;
+    if (shield) {
+        self._shield = *shield;
+        self.shield_def = *shield;
+    }
+    if (shield_regen)
+        self.shield_regen = *shield_regen;
+    self.shield_max = shield && *shield == 0 ? self.health_max / 2 : self.shield_def;
+}
+
+void sc_param_item_collision(Entity& self)
+{
+    auto& c = self.item_collision;
+    c.fill(false);
+    if (self.is<actor>())
+        c.fill(true);
+    if (self.game().game_mode == mode_arena)
+        c[item_weapon] = c[item_health] = c[item_shield] = true;
+    if (self.is(kind_named("friend")))
+        c[item_health] = c[item_shield] = true;
+}
+
+void sc_param_logic(Entity& self, int kind)
+{
+    if (kind != kind_ground && kind != kind_fly)
+        return;
+    const auto& d = self.game().ds_logic.distance;
+    const bool ground = kind == kind_ground;
+    self.active_distance = d.active.creature;
+    self.sleep_distance = d.sleep.creature;
+    if (!ground && self.is(kind_named("friend")))
+        self.sleep_distance = d.sleep.friend_;
+    self._status = status_sleep;
+    self._status_temp = status_free;
+    self.sleep_timer = ground ? 120 : 30;
+    self._sleep_timer = self.sleep_timer;
+    if (!ground) {
+        self.free_distance = d.free.fly;
+        return;
+    }
+    self.logic = "ground";
+    self.vizor = 192;
+    self._intent = intent_none;
+    self.intent_timer = 60;
+    self.intent_timer_add = 120;
+    self.after_jumper = 30;
+    self._after_jumper = self.after_jumper;
+    self.free_distance = d.free.ground[self.armed ? 1 : 0];
+}
+
+void sc_param_visual(Entity& self, int kind)
+{
+    self.frame_speed = 0;
+    if (one_of(kind, {kind_actor, kind_ground, kind_fly, kind_launcher}))
+        sc_draw_bar_set(self, 0, -72, 64, 12);
+    switch (kind) {
+    case kind_actor: {
+        const bool female = self.is<actor>() && static_cast<actor&>(self).gender == gender_female;
+        self.skin_scale =
+            self.game().ds_setting.actor_visual / skin_height(self) * (female ? 0.9 : 1.0);
+        sc_anim_actor_frame_set(self);
+        sc_anim_actor_finish_set(self);
+        visual_walking(self);
+        break;
+    }
+    case kind_ground:
+        sc_anim_ground_frame_set(self);
+        visual_walking(self);
+        break;
+    case kind_fly:
+        sc_anim_fly_frame_set(self);
+        sc_anim_jelly_set(self, 0.2, 0.02);
+        self.skin_angle = 10 - self.game().random.range(0, 20);
+        break;
+    case kind_weapon:
+    case kind_launcher:
+    case kind_creature:
+    case kind_turel:
+        visual_shooter(self, kind);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace qx3

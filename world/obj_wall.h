@@ -1,0 +1,42 @@
+#pragma once
+// Walls: the solid geometry of a level. A wall is placed by its top-left corner and is as
+// large as its sprite times its placed scale (a box, placed by its centre, is the one
+// exception). The static family is what bodies stand on, cling to and slide along.
+
+#include "world/entity.h"
+
+namespace qx3 {
+
+class obj_wall : public Entity {
+public:
+    QX3_KIND(obj_wall, Entity)
+
+    void on_create() override;
+    SpriteId placement_mask(const SpriteCatalogue& sprites) const override;
+    // Sizes the wall to w x h, its box and its look scaled with it.
+    void set_size(double w, double h);
+
+    double h_slick = 0;   // floor slickness: 0 grips, 0.75 slick
+    bool v_slick = false; // its sides cannot be clung to
+    bool mark = false;    // it takes blood marks
+};
+
+class obj_wall_static : public obj_wall {
+public:
+    QX3_KIND(obj_wall_static, obj_wall)
+    void on_create() override;
+};
+
+class obj_wall_static_slick : public obj_wall_static {
+public:
+    QX3_KIND(obj_wall_static_slick, obj_wall_static)
+    void on_create() override;
+};
+
+// The solid edges of a wall, whichever way it is placed.
+double wall_left(const obj_wall& w);
+double wall_right(const obj_wall& w);
+double wall_top(const obj_wall& w);
+double wall_bottom(const obj_wall& w);
+
+} // namespace qx3

@@ -1,0 +1,16 @@
+#pragma once
+// A pushable box: a wall for every other body and a loose body itself, placed by its centre.
+
+#include "world/obj_wall.h"
+
+namespace qx3 {
+
+class obj_wall_box : public obj_wall {
+public:
+    QX3_KIND(obj_wall_box, obj_wall)
+    void on_create() override;
+    void on_step() override;
+    void on_outside_room() override;
+};
+
+} // namespace qx3
