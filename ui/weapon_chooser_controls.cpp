@@ -72,8 +72,11 @@ void control_weapon_auto::on_step()
 void control_weapon_auto::on_timer(int n)
 {
     button::on_timer(n);
-    if (n == 0)
-        game().ds_setting.weapon_auto = !game().ds_setting.weapon_auto;
+    if (n != 0)
+        return;
+    Game& g = game();
+    g.ds_setting.weapon_auto = !g.ds_setting.weapon_auto;
+    g.ini(g.ds_ini.game).write_bool("setting", "weapon_auto", g.ds_setting.weapon_auto);
 }
 
 void control_weapon_auto::on_draw_gui()

@@ -136,6 +136,7 @@ TEST_F(WeaponChooser, TheToggleFlipsTheSettingAndStaysOffInTheIntro)
     toggle.click = true;
     test::steps(*g, 16);
     EXPECT_FALSE(g->ds_setting.weapon_auto);
+    EXPECT_FALSE(data().read_bool("setting", "weapon_auto", true)) << "saved at once";
     g->game_mode = mode_intro;
     g->step();
     EXPECT_FALSE(toggle.active);
