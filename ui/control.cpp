@@ -51,6 +51,7 @@ void control_weapon_open::on_create()
     key = 13;
     visual_scale = 0.65;
     sound = "snd_click_1";
+    sprite = world().sprites.find("s_control_weapon");
 }
 
 } // namespace qx3

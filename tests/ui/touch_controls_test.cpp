@@ -2,6 +2,8 @@
 // from one control to the next, and the flags while the controls are off or gone.
 
 #include "tests/ui/screen_fixture.h"
+#include "ui/control_pause.h"
+#include "ui/generic_stickers.h"
 #include "ui/movement_controls.h"
 #include "ui/resize_controls.h"
 #include "ui/screen.h"
@@ -128,6 +130,25 @@ TEST_F(TouchControls, NoHeroIsNoHarm)
     g->step();
     EXPECT_TRUE(left->pressed);
     sc_ui_clear(*g, screen_control);
+}
+
+TEST_F(TouchControls, ThePauseControlPausesOnReleaseAndOpensThePauseScreen)
+{
+    playing_screen();
+    auto& pause = element<control_pause>(screen_control, 32, 32);
+    auto& old_pause_veil = element<st_ui_color>(screen_pause);
+    const Id old = old_pause_veil.id();
+    sc_ui_show(*g, screen_control);
+    g->input.key_down(8);
+    g->step();
+    EXPECT_TRUE(pause.pressed_down);
+    EXPECT_FALSE(g->pause) << "it acts on release";
+    g->input.key_up(8);
+    g->step();
+    EXPECT_TRUE(g->pause);
+    EXPECT_FALSE(g->exists(old)) << "the pause screen is built afresh";
+    EXPECT_EQ(total->ui_type, screen_pause);
+    EXPECT_FALSE(pause.active);
 }
 
 } // namespace
