@@ -38,13 +38,6 @@ void control_map::on_create()
     sprite = world().sprites.find("s_control_map");
 }
 
-void control_skill::on_create()
-{
-    control::on_create();
-    key = 17;
-    visual_scale = 0.8;
-}
-
 void control_weapon_open::on_create()
 {
     control::on_create();

@@ -29,22 +29,6 @@ public:
     void on_create() override;
 };
 
-// The skill button, in the playing screen's layout.
-class control_skill : public control {
-public:
-    QX3_KIND(control_skill, control)
-    void on_create() override;
-    void on_draw_gui() override {}
-
-    std::string skill_name;
-    int skill_type = none;
-    int skill_timer = none;
-    int skill_reload = 0;
-    int _skill_reload = 0;
-    int _skill_timer = 0;
-    bool skill_active = false;
-};
-
 // The weapon chooser's opener, in the playing screen's layout.
 class control_weapon_open : public control {
 public:

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "ui/control.h"
+#include "ui/control_skill.h"
 #include "ui/movement_controls.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "core/screen_codes.h"
 #include "tests/ui/screen_fixture.h"
+#include "ui/control_skill.h"
 #include "ui/movement_controls.h"
 #include "ui/resize_controls.h"
 
