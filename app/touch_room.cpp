@@ -1,7 +1,6 @@
 #include "app/touch_room.h"
 
 #include "core/game.h"
-#include "core/game_config.h"
 #include "world/actor.h"
 #include "world/obj_wall.h"
 
@@ -49,8 +48,6 @@ void add_touch_room(Game& g)
     wall(r, 480, 480, 320, 48);
     put(r, kind_of<actor>(), 240, 560);
     g.add_room(std::move(r));
-    // The hero takes his looks from the tables, so the room boots them first.
-    room_code::add(touch_room, [](World& w) { sc_game_config(static_cast<Game&>(w)); });
 }
 
 } // namespace qx3
