@@ -170,11 +170,11 @@ TEST(Mover, ALiftTurnsBackFromABoxInItsWay)
 
 TEST(Mover, TheHeroRidesASidewaysPlatformAndLeapsOffARisingOneWithItsSpeed)
 {
+    // Made after the room starts, so no touch controls drive him.
     MoverRoom r;
     r.mover(300, 600, {{"_speed", 3.0}, {"_direction", 0.0}});
-    r.put(kind_of<actor>(), 372, 576);
     r.enter();
-    auto* hero = static_cast<actor*>(r.g->first(kind_of<actor>()));
+    auto* hero = &r.g->create<actor>(372, 576);
     test::steps(*r.g, 3);
     const double x = hero->x;
     test::steps(*r.g, 10);
@@ -184,9 +184,8 @@ TEST(Mover, TheHeroRidesASidewaysPlatformAndLeapsOffARisingOneWithItsSpeed)
 
     MoverRoom up;
     up.mover(300, 1000, {{"_speed", 2.0}, {"_direction", 90.0}});
-    up.put(kind_of<actor>(), 372, 976);
     up.enter();
-    auto* rider = static_cast<actor*>(up.g->first(kind_of<actor>()));
+    auto* rider = &up.g->create<actor>(372, 976);
     test::steps(*up.g, 12);
     ASSERT_TRUE(rider->_bottom);
     EXPECT_DOUBLE_EQ(rider->y, up.wall().y - 24);
