@@ -11,5 +11,7 @@ void sc_team_config(Game&) {}
 void sc_secret_config(Game&) {}
 void sc_locale_config(Game&) {}
 void sc_post_leaderboard(Game&) {}
+void sc_ui_show(Game&, int) {}
+void sc_ui_clear(Game&, int) {}
 
 } // namespace qx3
