@@ -10,13 +10,20 @@ namespace qx3::test {
 
 LevelTest::LevelTest() : level(room("level", 3000, 720))
 {
-    sc_game_config(*g);
-    add_game_sprites(g->sprites);
-    g->hook_log = &log;
+    next_run();
     put(level, kind_of<controller_game>(), 0, 0, "controller");
     Placement& floor = put(level, kind_of<obj_wall_static>(), 0, floor_y);
     floor.width = 3000;
     floor.height = 48;
+}
+
+void LevelTest::next_run()
+{
+    new_run();
+    sc_game_config(*g);
+    add_game_sprites(g->sprites);
+    g->hook_log = &log;
+    log.clear();
 }
 
 void LevelTest::hero_at(double x, double y)

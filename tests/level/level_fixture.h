@@ -70,6 +70,8 @@ class LevelTest : public BootTest, public ::testing::Test {
 protected:
     LevelTest();
 
+    // A fresh game on the same data folder, booted: the player's next run.
+    void next_run();
     // The room holds the controller, a floor along its bottom and the hero at (x, y).
     void hero_at(double x, double y);
     Placement& place(Kind kind, double x, double y);
