@@ -99,12 +99,12 @@ int run_headless(Game& g, const Options& o)
         return 1;
     SdlRenderer* r = nullptr;
     if (!o.screenshot.empty()) {
-        auto made = SdlRenderer::headless(game_painter(), nullptr);
+        auto made = SdlRenderer::headless(game_painter());
         r = made.get();
         g.renderer = std::move(made);
     }
     const long steps = o.steps >= 0 ? o.steps : steps_per_second;
-    for (long n = 0; n < steps; ++n)
+    for (long n = 0; n < steps && !g.quit_requested; ++n)
         one_step(g, script, n + 1 == steps);
     const bool ok = finish(g, o, r);
     return ok ? 0 : 1;
@@ -130,7 +130,7 @@ int run_window(Game& g, const Options& o)
     Uint64 start = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     long done = 0;
-    while (o.steps < 0 || done < o.steps) {
+    while ((o.steps < 0 || done < o.steps) && !g.quit_requested) {
         if (!pump_events(g, r))
             break;
         fit_display(g);
@@ -146,7 +146,7 @@ int run_window(Game& g, const Options& o)
         }
         if (o.steps >= 0)
             due = std::min(due, o.steps - done);
-        for (long n = 0; n < due; ++n, ++done) {
+        for (long n = 0; n < due && !g.quit_requested; ++n, ++done) {
             r.keep_frame = !o.screenshot.empty() && (o.steps < 0 || done + 1 == o.steps);
             one_step(g, script, n + 1 == due);
         }

@@ -4,6 +4,7 @@
 #include "assets/fonts.h"
 #include "assets/hero_art.h"
 #include "assets/level_art.h"
+#include "assets/preview_art.h"
 #include "assets/trap_art.h"
 
 #include <filesystem>
@@ -17,6 +18,7 @@ std::vector<Art> game_art()
     add_level_art(art);
     add_trap_art(art);
     add_hero_art(art);
+    add_preview_art(art);
     return art;
 }
 

@@ -52,7 +52,7 @@ std::unique_ptr<Game> drawn_room(bool rasterised)
         h.xscale = n % 2 ? -1 : 1;
         h.angle = n % 5 == 0 ? 15 : 0;
     }
-    auto renderer = SdlRenderer::headless(game_painter(), nullptr);
+    auto renderer = SdlRenderer::headless(game_painter());
     renderer->enabled = rasterised;
     g->renderer = std::move(renderer);
     g->step(); // paints every picture once, before the timing

@@ -61,6 +61,12 @@ public:
     int level = 1;
     int kill = 0;
     int speedrun_steps = 0;
+    // The game being played: its goal (stage kills or arena frags), its theme, the arena's
+    // start weapon and the variant of the room.
+    int kill_max = none;
+    std::string weather;
+    std::string weapon_default;
+    std::string room_tag;
 
     // Bodies and level objects: the level is won; the level holds moving walls or boxes;
     // while set, the stand-ins for routines still to come write their names here.

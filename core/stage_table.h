@@ -24,6 +24,8 @@ struct StageTable {
     int stage = 0;
     int current = 1;
     std::string previous;
+    // The last boss draw, kept apart so a boss level does not free the next stage draw.
+    std::string previous_boss;
     StageEntry _default;
     std::map<std::string, StageEntry, std::less<>> entries;
 

@@ -41,6 +41,36 @@ void Draw::sprite(SpriteId sprite, double frame, double x, double y, double xsca
     world_.renderer->sprite({sprite, frame, x, y, xscale, yscale, angle, tint, a, false});
 }
 
+void Draw::sprite_part(SpriteId sprite, double frame, double left, double top, double width,
+                       double height, double x, double y, double xscale, double yscale, Color tint,
+                       double a)
+{
+    if (!live() || !world_.sprites.valid(sprite) || width <= 0 || height <= 0)
+        return;
+    world_.renderer->sprite({sprite,
+                             frame,
+                             x,
+                             y,
+                             xscale,
+                             yscale,
+                             0,
+                             tint,
+                             a,
+                             false,
+                             {left, top, left + width, top + height}});
+}
+
+void Draw::sprite_tiled(SpriteId sprite, double frame, const Box& box, Color tint, double a)
+{
+    if (!live() || !world_.sprites.valid(sprite))
+        return;
+    const SpriteInfo& s = world_.sprites[sprite];
+    for (double y = box.top; y < box.bottom; y += s.height)
+        for (double x = box.left; x < box.right; x += s.width)
+            sprite_part(sprite, frame, 0, 0, std::min<double>(s.width, box.right - x),
+                        std::min<double>(s.height, box.bottom - y), x, y, 1, 1, tint, a);
+}
+
 void Draw::silhouette(SpriteId sprite, double frame, double x, double y, double xscale,
                       double yscale, double angle, Color c, double a)
 {
@@ -185,41 +215,55 @@ double Draw::line_width(const SpriteFont& f, const std::u32string& chars) const
     return any ? w - f.spacing : 0;
 }
 
+namespace {
+
+// The parts of a text between separators, the last one included even when empty.
+std::vector<std::u32string> split(const std::u32string& text, char32_t separator)
+{
+    std::vector<std::u32string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        if (end == std::u32string::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+} // namespace
+
+// One paragraph broken at spaces so no line is wider than `width`; a word wider than that
+// keeps a line of its own.
+void Draw::wrap(const SpriteFont& f, const std::u32string& paragraph, double width,
+                std::vector<Line>& out) const
+{
+    std::u32string current;
+    for (const std::u32string& word : split(paragraph, U' ')) {
+        const std::u32string tried = current.empty() ? word : current + U' ' + word;
+        if (!current.empty() && line_width(f, tried) > width) {
+            out.push_back({current, line_width(f, current)});
+            current = word;
+        } else {
+            current = tried;
+        }
+    }
+    out.push_back({current, line_width(f, current)});
+}
+
 std::vector<Draw::Line> Draw::lines(std::string_view text, double width) const
 {
     std::vector<Line> out;
     const SpriteFont* f = world_.fonts[font];
     if (!f)
         return out;
-    const std::u32string all = utf8_decode(text);
-    size_t start = 0;
-    while (start <= all.size()) {
-        size_t end = all.find(U'#', start);
-        if (end == std::u32string::npos)
-            end = all.size();
-        const std::u32string part = all.substr(start, end - start);
-        if (width <= 0) {
-            out.push_back({part, line_width(*f, part)});
-        } else {
-            std::u32string current;
-            size_t at = 0;
-            while (at <= part.size()) {
-                size_t space = part.find(U' ', at);
-                if (space == std::u32string::npos)
-                    space = part.size();
-                const std::u32string word = part.substr(at, space - at);
-                const std::u32string tried = current.empty() ? word : current + U' ' + word;
-                if (!current.empty() && line_width(*f, tried) > width) {
-                    out.push_back({current, line_width(*f, current)});
-                    current = word;
-                } else {
-                    current = tried;
-                }
-                at = space + 1;
-            }
-            out.push_back({current, line_width(*f, current)});
-        }
-        start = end + 1;
+    for (const std::u32string& paragraph : split(utf8_decode(text), U'#')) {
+        if (width > 0)
+            wrap(*f, paragraph, width, out);
+        else
+            out.push_back({paragraph, line_width(*f, paragraph)});
     }
     return out;
 }
@@ -232,7 +276,7 @@ double Draw::line_sep(double sep) const
     return f ? f->height : 0;
 }
 
-double Draw::text_width(std::string_view text, double /*sep*/, double width) const
+double Draw::text_width(std::string_view text, double width) const
 {
     double w = 0;
     for (const Line& l : lines(text, width))

@@ -35,6 +35,15 @@ public:
 
     void sprite(SpriteId sprite, double frame, double x, double y, double xscale = 1,
                 double yscale = 1, double angle = 0, Color tint = c_white, double alpha = 1);
+    // A part of a frame (left, top, width and height in its own pixels) with its top-left
+    // corner at (x, y).
+    void sprite_part(SpriteId sprite, double frame, double left, double top, double width,
+                     double height, double x, double y, double xscale = 1, double yscale = 1,
+                     Color tint = c_white, double alpha = 1);
+    // A box filled with the frame repeated from its top-left corner, cut at the far edges,
+    // so a long wall shows its picture again and again rather than stretched.
+    void sprite_tiled(SpriteId sprite, double frame, const Box& box, Color tint = c_white,
+                      double alpha = 1);
     // The sprite's shape in one flat colour.
     void silhouette(SpriteId sprite, double frame, double x, double y, double xscale, double yscale,
                     double angle, Color color, double alpha = 1);
@@ -58,7 +67,7 @@ public:
     // above 0 wraps at spaces to that width; sep above 0 is the distance between lines.
     void text(double x, double y, std::string_view text, double xscale = 1, double yscale = 1,
               double angle = 0, double sep = -1, double width = -1);
-    double text_width(std::string_view text, double sep = -1, double width = -1) const;
+    double text_width(std::string_view text, double width = -1) const;
     double text_height(std::string_view text, double sep = -1, double width = -1) const;
 
     // A room layer's tiles, background or sprite elements, over the view.
@@ -70,6 +79,8 @@ private:
         double width = 0;
     };
     std::vector<Line> lines(std::string_view text, double width) const;
+    void wrap(const SpriteFont& f, const std::u32string& paragraph, double width,
+              std::vector<Line>& out) const;
     double line_width(const SpriteFont& f, const std::u32string& chars) const;
     double line_sep(double sep) const;
     void fan(double cx, double cy, double rx, double ry, bool outline);

@@ -1,6 +1,6 @@
 #pragma once
 // Stands in for a kind a map names that the game does not have, so the room still loads
-// with the object kept where the map put it.
+// with the object kept where the map put it, with the values the room gave it.
 
 #include "engine/instance.h"
 
@@ -10,8 +10,14 @@ class placeholder : public Instance {
 public:
     QX3_KIND(placeholder, Instance)
     void on_draw() override {}
+    void place(const ValueReader& v) override
+    {
+        for (const auto& [key, value] : v.values())
+            values[key] = value;
+    }
 
     std::string kind_name;
+    ValueMap values;
 };
 
 } // namespace qx3

@@ -5,6 +5,7 @@
 // of the pass: room pixels in the world passes, screen-space pixels in the others; the
 // renderer applies the view.
 
+#include "engine/box.h"
 #include "engine/instance.h"
 
 #include <vector>
@@ -22,6 +23,9 @@ struct SpriteDraw {
     double alpha = 1;
     // Draws the sprite's shape in the flat colour `tint` (the damage flash, black shapes).
     bool silhouette = false;
+    // A part of the frame in its own pixels, placed by the part's top-left corner; empty
+    // draws the whole frame placed by the sprite's origin.
+    Box part{};
 };
 
 struct Vertex {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qx3 {
@@ -40,7 +41,7 @@ SDL_Texture* texture_from(SDL_Renderer* r, Picture& p)
 
 } // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::headless(Painter painter, std::string* /*error*/)
+std::unique_ptr<SdlRenderer> SdlRenderer::headless(Painter painter)
 {
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(painter)));
 }
@@ -219,16 +220,25 @@ void SdlRenderer::sprite(const SpriteDraw& d)
         return;
     const SpriteInfo& info = world_->sprites[d.sprite];
     const int frame = ((static_cast<int>(std::floor(d.frame)) % t->frames) + t->frames) % t->frames;
-    const SDL_Rect src{frame * t->width, 0, t->width, t->height};
+    // A part of the frame is placed by its own top-left corner; a whole frame by its origin.
+    const Box whole{0, 0, static_cast<double>(t->width), static_cast<double>(t->height)};
+    const Box part = d.part.empty() ? whole
+                                    : Box{std::max(0.0, d.part.left), std::max(0.0, d.part.top),
+                                          std::min(whole.right, d.part.right),
+                                          std::min(whole.bottom, d.part.bottom)};
+    if (part.empty())
+        return;
+    const double ox = d.part.empty() ? info.xorigin : 0, oy = d.part.empty() ? info.yorigin : 0;
+    const SDL_Rect src{frame * t->width + static_cast<int>(part.left), static_cast<int>(part.top),
+                       static_cast<int>(part.width()), static_cast<int>(part.height())};
     double x = 0, y = 0;
     to_screen(d.x, d.y, x, y);
     const double sx = d.xscale * (world_pass_ ? scale_x_ : 1);
     const double sy = d.yscale * (world_pass_ ? scale_y_ : 1);
-    const double w = t->width * std::abs(sx), h = t->height * std::abs(sy);
+    const double w = src.w * std::abs(sx), h = src.h * std::abs(sy);
     // The origin stays the point the sprite is placed and turned by, mirrored or not.
-    const SDL_FPoint centre{
-        static_cast<float>((sx < 0 ? t->width - info.xorigin : info.xorigin) * std::abs(sx)),
-        static_cast<float>((sy < 0 ? t->height - info.yorigin : info.yorigin) * std::abs(sy))};
+    const SDL_FPoint centre{static_cast<float>((sx < 0 ? src.w - ox : ox) * std::abs(sx)),
+                            static_cast<float>((sy < 0 ? src.h - oy : oy) * std::abs(sy))};
     const SDL_FRect dst{static_cast<float>(x - centre.x), static_cast<float>(y - centre.y),
                         static_cast<float>(w), static_cast<float>(h)};
     const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);

@@ -32,7 +32,8 @@ struct WindowSetup {
 
 class SdlRenderer : public Renderer {
 public:
-    static std::unique_ptr<SdlRenderer> headless(Painter painter, std::string* error);
+    // Draws into a picture of the screen-space size; it needs no display.
+    static std::unique_ptr<SdlRenderer> headless(Painter painter);
     static std::unique_ptr<SdlRenderer> window(const WindowSetup& setup, Painter painter,
                                                std::string* error);
     ~SdlRenderer() override;

@@ -147,6 +147,9 @@ public:
     FontCatalogue fonts;
     // Where the saved files live; empty takes the user's data folder.
     std::filesystem::path data_dir;
+    // Set by the game to end the run after this step; the desktop loop then ends it through
+    // the clean-up handlers, as closing the window does.
+    bool quit_requested = false;
     // Null until a picture is asked for; drawing calls then do nothing.
     std::unique_ptr<Renderer> renderer;
     Draw draw{*this};

@@ -72,7 +72,7 @@ void add_art(Game& game)
 
 Picture picture(Game& game)
 {
-    auto made = SdlRenderer::headless(game_painter(), nullptr);
+    auto made = SdlRenderer::headless(game_painter());
     SdlRenderer& r = *made;
     auto kept = std::move(game.renderer);
     game.renderer = std::move(made);

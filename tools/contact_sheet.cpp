@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     auto& sheet = w.create<contact_sheet>(0, 0);
     w.display.gui_width = sheet_width;
     w.display.gui_height = lay_out(w, sheet.cells);
-    auto renderer = SdlRenderer::headless(game_painter(), nullptr);
+    auto renderer = SdlRenderer::headless(game_painter());
     SdlRenderer& shown = *renderer;
     w.renderer = std::move(renderer);
     w.step();

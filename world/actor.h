@@ -5,6 +5,7 @@
 #include "world/entity.h"
 #include "world/jetpack.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ public:
     int mark = none; // colour of his blood marks, `none` for none
     std::vector<std::string> cap;
     int gender = gender_male;
+    std::optional<Color> aura; // the glow around him, none for most heroes
     AnimFrame ds_anim_frame;
     AnimWorm ds_anim_worm;
     AnimAngle ds_anim_angle;

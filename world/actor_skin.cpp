@@ -1,5 +1,4 @@
-// The hero's looks from the hero he plays. Until the hero table is part of the game state,
-// every hero wears the first hero's skin, hat and blood.
+// The hero's looks from the hero table's entry of the hero he plays.
 
 #include "world/actor.h"
 
@@ -7,13 +6,16 @@ namespace qx3 {
 
 void sc_skin_actor(actor& self)
 {
-    const SpriteId skin = self.game().sprites.find("s_actor_1_qx1");
-    if (skin != no_sprite)
-        self.sprite = skin;
-    self.blood = 2039803;
+    Game& g = self.game();
+    const ActorEntry* e = g.ds_actor.find(g.ds_actor.current);
+    if (!e)
+        return;
+    self.sprite = g.sprites.find(e->skin);
+    self.blood = e->blood;
     self.mark = static_cast<int>(self.blood);
-    self.cap = {"s_cap_1"};
-    self.gender = gender_male;
+    self.cap = e->cap;
+    self.gender = e->gender;
+    self.aura = e->aura;
 }
 
 } // namespace qx3

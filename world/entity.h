@@ -17,7 +17,7 @@ inline constexpr int target_none = 0;
 inline constexpr int target_fighter = 1;
 inline constexpr int target_item = 2;
 
-// The number of pickup types (`item_weapon` to `item_art`), the size of `item_collision`.
+// The number of pickup types, the places of `item_collision`.
 inline constexpr int item_types = item_art + 1;
 
 // A sound name; empty is `none`.
@@ -131,12 +131,6 @@ public:
     double weapon_anim = 0, weapon_anim_start = 0, weapon_anim_add = 0;
     double weapon_scale = 1, weapon_angle = 0;
     Color weapon_color = c_white;
-
-    // The box of a body centred on (px, py), as the walls see it.
-    Box body_box_at(double px, double py) const
-    {
-        return {px - width / 2, py - height / 2, px + width / 2, py + height / 2};
-    }
 };
 
 } // namespace qx3

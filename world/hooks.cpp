@@ -137,11 +137,6 @@ void sc_particle_damage_math(Entity& self)
     hook_note(self.game(), "sc_particle_damage_math");
 }
 
-void sc_particle_system_math(Game& g, int /*command*/)
-{
-    hook_note(g, "sc_particle_system_math");
-}
-
 void sc_shader_damage(Entity& self)
 {
     hook_note(self.game(), "sc_shader_damage");
@@ -170,11 +165,6 @@ void sc_anim_actor_frame(Entity& self)
 void sc_art_speed(Entity& self, int /*command*/)
 {
     hook_note(self.game(), "sc_art_speed");
-}
-
-void sc_art_select(Entity& self, const std::string& /*art*/)
-{
-    hook_note(self.game(), "sc_art_select");
 }
 
 void sc_particle_aura(Entity& self)

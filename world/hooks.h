@@ -55,11 +55,9 @@ void sc_draw_bar_set(Entity& self, double x, double y, double w, double h);
 
 // Skills, effects and particles.
 void sc_art_speed(Entity& self, int command);
-void sc_art_select(Entity& self, const std::string& art);
 void sc_particle_damage(Entity& self, bool on);
 void sc_particle_damage_math(Entity& self);
 void sc_particle_aura(Entity& self);
-void sc_particle_system_math(Game& g, int command);
 void sc_shader_damage(Entity& self);
 
 // Respawn points and portals.

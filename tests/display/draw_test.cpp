@@ -71,6 +71,18 @@ TEST_F(Drawing, SpritesAndSilhouettes)
     EXPECT_TRUE(rec.sprites[1].silhouette);
 }
 
+TEST_F(Drawing, ATiledBoxRepeatsTheFrameAndCutsItAtTheFarEdges)
+{
+    g->draw.sprite_tiled(square, 0, {10, 20, 10 + 80, 20 + 40});
+    ASSERT_EQ(rec.sprites.size(), 6u) << "three across, two down";
+    const SpriteDraw& last = rec.sprites.back();
+    EXPECT_EQ(last.x, 10 + 64);
+    EXPECT_EQ(last.y, 20 + 32);
+    EXPECT_EQ(last.part.width(), 16);
+    EXPECT_EQ(last.part.height(), 8);
+    EXPECT_EQ(rec.sprites[0].part.width(), 32);
+}
+
 TEST_F(Drawing, TheFlipsOfTilesBecomeTurnsAndMirrors)
 {
     Layer l;

@@ -131,7 +131,7 @@ TEST_F(Fonts, WrapsAtSpacesToTheWidth)
     EXPECT_EQ(g->draw.text_height("word word word", -1, word * 2.5), 2 * font(font_1).height);
     EXPECT_EQ(g->draw.text_height("word word word", -1, word), 3 * font(font_1).height);
     // A word longer than the width keeps its own line rather than vanishing.
-    EXPECT_EQ(g->draw.text_width("word", -1, 5), word);
+    EXPECT_EQ(g->draw.text_width("word", 5), word);
 }
 
 TEST_F(Fonts, NothingIsDrawnWithoutARenderer)

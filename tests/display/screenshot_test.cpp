@@ -26,6 +26,8 @@ public:
     }
     void on_draw_gui() override
     {
+        // A 20 by 10 part of the box's frame, its top-left corner at (280, 160).
+        world().draw.sprite_part(world().sprites.find("s_obj_wall_box"), 0, 0, 0, 20, 10, 280, 160);
         world().draw.color = 0x00FF00;
         world().draw.rect(0, 0, 9, 9);
         world().draw.color = c_white;
@@ -70,6 +72,10 @@ TEST_F(Screenshot, TheHeroStandsWhereHeIsAndTheSkyIsElsewhere)
     // The silhouette is the box's shape in one flat colour.
     EXPECT_EQ(p.color_at(250, 90), 0x0000FFu);
     EXPECT_EQ(p.color_at(250 + 30, 90), sky);
+    // A part of a frame covers its own size from its corner and no more.
+    EXPECT_NE(p.color_at(290, 165), sky);
+    EXPECT_EQ(p.color_at(290, 175), sky);
+    EXPECT_EQ(p.color_at(305, 165), sky);
     // The screen-space layer is drawn over the view, at the screen's corner.
     EXPECT_EQ(p.color_at(4, 4), 0x00FF00u);
 }

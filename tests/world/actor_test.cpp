@@ -32,6 +32,31 @@ TEST(Hero, HealthFollowsTheModeAndIsUnboundedBeforeAnyMode)
     }
 }
 
+// The hero table's entry of a heroine who bleeds, chosen as the hero to play.
+void play_heroine(Game& g)
+{
+    g.sprites.add({"s_test_heroine", 40, 80, 20, 80, 6, {}});
+    ActorEntry& e = g.ds_actor.add("heroine");
+    e.skin = "s_test_heroine";
+    e.blood = 8092671;
+    e.gender = gender_female;
+    e.cap = {"s_cap_6"};
+    g.ds_actor.current = "heroine";
+}
+
+TEST(Hero, WearsTheSkinBloodAndGenderOfTheHeroHePlays)
+{
+    test::Level l;
+    play_heroine(*l.g);
+    auto& h = l.hero(100, 100);
+    EXPECT_EQ(h.sprite, l.g->sprites.find("s_test_heroine"));
+    EXPECT_EQ(h.mark, 8092671);
+    EXPECT_EQ(h.gender, gender_female);
+    EXPECT_DOUBLE_EQ(h.skin_scale, 96.0 / 80 * 0.9);
+    EXPECT_DOUBLE_EQ(h.weapon_y, 0.16 * h.skin_scale * 80);
+    EXPECT_EQ(h.cap, std::vector<std::string>{"s_cap_6"});
+}
+
 // The stand-ins the hero calls, in the order one step of his calls them.
 Log one_step(test::Level& l)
 {
@@ -45,6 +70,7 @@ Log one_step(test::Level& l)
 TEST(Hero, HisStepRunsInItsOrderAndHisDrawWritesTheGhostPose)
 {
     test::Level l;
+    play_heroine(*l.g);
     l.wall(0, 600, 1280, 48);
     l.hero(400, 576);
     l.steps(2);
@@ -61,6 +87,11 @@ TEST(Hero, HisStepRunsInItsOrderAndHisDrawWritesTheGhostPose)
     Log won = step;
     won.insert(won.begin() + 2, "sc_anim_actor_finish");
     EXPECT_EQ(one_step(l), won);
+    l.g->ds_actor.current.clear();
+    test::Level bloodless;
+    bloodless.hero(400, 300);
+    const Log log = one_step(bloodless);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "sc_mark_actor"), 0) << "no blood, no marks";
 }
 
 TEST(Hero, PausedHeDoesNothingButAfterTheWinHeStaysInvulnerable)
@@ -87,18 +118,25 @@ TEST(Hero, FallingOutOfTheRoomKillsHimAsATrapDoes)
     EXPECT_EQ(std::count(log.begin(), log.end(), "sc_target_crash"), 1);
 }
 
-TEST(Hero, LandingOnTheFloorPlaysOneFootstep)
+TEST(Hero, LandingPlaysOneFootstepUnlessAWallTouchesHim)
 {
-    test::Level l;
-    l.wall(0, 600, 1280, 48);
-    auto& h = l.hero(400, 500);
-    int sounds = 0;
-    for (int s = 0; s < 40; ++s) {
-        const Log log = one_step(l);
-        sounds += static_cast<int>(std::count(log.begin(), log.end(), "sc_sound"));
+    for (bool beside_wall : {false, true}) {
+        test::Level l;
+        l.wall(0, 600, 1280, 48);
+        if (beside_wall)
+            l.wall(422, 0, 48, 600);
+        auto& h = l.hero(400, 400);
+        long landing_sounds = -1;
+        for (int s = 0; s < 60 && landing_sounds < 0; ++s) {
+            const Log log = one_step(l);
+            if (h._bottom)
+                landing_sounds = std::count(log.begin(), log.end(), "sc_sound");
+        }
+        EXPECT_EQ(landing_sounds, beside_wall ? 0 : 1) << "beside a wall: " << beside_wall;
+        EXPECT_EQ(h._right, beside_wall);
+        const Log after = one_step(l);
+        EXPECT_EQ(std::count(after.begin(), after.end(), "sc_sound"), 0);
     }
-    EXPECT_TRUE(h._bottom);
-    EXPECT_EQ(sounds, 1);
 }
 
 TEST(Hero, TheExhaustHueSwingsBetweenItsBoundsEveryVisibleStep)

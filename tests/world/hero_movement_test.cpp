@@ -3,6 +3,7 @@
 // ceiling pause and the running jump's decay.
 
 #include "tests/world/level.h"
+#include "world/obj_wall_conveer.h"
 
 #include <gtest/gtest.h>
 
@@ -313,6 +314,44 @@ TEST(HeroCeiling, AStickyCeilingHoldsHimUntilAJumpPressDropsHim)
     under_sticky(l, h, 10);
     EXPECT_GT(h.y, 124);
     EXPECT_FALSE(h._top);
+}
+
+// A belt of speed 6 ending at x 400, high above the room's floor.
+struct Belt : test::Level {
+    Belt()
+    {
+        auto& belt = wall<obj_wall_conveer>(0, 400, 400, 48);
+        belt.conveer = 6;
+        steps(1);
+    }
+    actor& h = hero(300, 400 - 24);
+};
+
+TEST(HeroConveyor, FallingOffTheEndKeepsTheBeltsSpeed)
+{
+    Belt b;
+    b.steps(1);
+    EXPECT_DOUBLE_EQ(b.h._hspeed_conveer, 6);
+    EXPECT_DOUBLE_EQ(b.h.hspeed, 0) << "carried, not running";
+    while (b.h._bottom)
+        b.steps(1);
+    b.steps(1);
+    EXPECT_DOUBLE_EQ(b.h.hspeed, 6 * 0.975);
+    EXPECT_DOUBLE_EQ(b.h._hspeed_conveer, 0);
+}
+
+TEST(HeroConveyor, WalkingOffAddsNothingAndAJumpTakesTheBeltAlong)
+{
+    Belt walk;
+    walk.h._control_right = true;
+    walk.steps(2);
+    EXPECT_DOUBLE_EQ(walk.h._hspeed_conveer, 0);
+    Belt jump;
+    jump.h._control_jump = true;
+    jump.steps(3);
+    EXPECT_TRUE(jump.h._jump);
+    // the belt's 6 goes into the take-off, then the ground's braking of that same step
+    EXPECT_DOUBLE_EQ(jump.h.hspeed, 6 * 0.92);
 }
 
 } // namespace

@@ -34,6 +34,19 @@ TEST(LooseBody, ADroppedBodyRestsOnTheFloorAndSleepsAfterFourStillSteps)
     l.g->destroy(*l.floor);
     l.steps(10);
     EXPECT_DOUBLE_EQ(key.y, 576) << "a sleeping body keeps its place";
+    key._dinamic_zone = true; // a wake zone of a wall standing still
+    l.steps(1);
+    EXPECT_EQ(key._collision_sleep, 0);
+    key._dinamic_zone = key._dinamic_active = true; // the zone of a wall on the move
+    l.steps(1);
+    EXPECT_EQ(key._collision_sleep, 4);
+    EXPECT_FALSE(key._bottom) << "awake, it finds the floor gone";
+    l.steps(1);
+    EXPECT_GT(key.y, 576);
+    const double y = key.y;
+    key._collision_sleep = 0;
+    l.steps(1);
+    EXPECT_GT(key.y, y) << "still falling, it keeps itself awake";
     key._jumper = true;
     l.steps(3);
     EXPECT_GT(key.y, 576) << "a jumper wakes it";

@@ -85,16 +85,5 @@ TEST(Pause, BodiesWithTheirOwnSpeedsTakeThemUpInTheirNextStep)
     EXPECT_DOUBLE_EQ(h.hspeed, speed + 1);
 }
 
-TEST(Pause, TheParticlesStopAndStartWithIt)
-{
-    std::vector<std::string> log;
-    test::Level l;
-    l.g->hook_log = &log;
-    sc_pause(*l.g, true);
-    sc_pause(*l.g, false);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "sc_particle_system_math"), 2);
-    l.g->hook_log = nullptr;
-}
-
 } // namespace
 } // namespace qx3

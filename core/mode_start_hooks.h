@@ -1,0 +1,15 @@
+#pragma once
+// What a mode start asks of the screens' services and of the blood marks: the analytics log
+// and the clearing of the kept marks. Each notes its call in the hook log until its own
+// code takes its place.
+
+#include <string>
+
+namespace qx3 {
+
+class Game;
+
+void sc_analitics_log(Game& g, const std::string& action);
+void sc_mark_ini_clear(Game& g);
+
+} // namespace qx3

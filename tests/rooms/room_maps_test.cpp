@@ -1,0 +1,197 @@
+// Every room the game ships: each map loads and can be entered, holds the level controller
+// and the hero, serves the variants the game plays it as, and its creation code gives the
+// placed instances their values.
+
+#include "core/room_choice.h"
+#include "engine/placeholder.h"
+#include "rooms/room_creation.h"
+#include "tests/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace qx3 {
+namespace {
+
+const std::filesystem::path rooms_folder = std::filesystem::path(QX3_SOURCE_DIR) / "rooms";
+
+// The variants each room is played as: stage pool, boss pool, arena, speedrun.
+const std::map<std::string, std::set<std::string>> served = {
+    {"room_intro", {}},
+    {"stage_1", {"stage"}},
+    {"stage_2", {"stage"}},
+    {"arena_1", {"boss", "arena"}},
+    {"arena_2", {"boss", "arena"}},
+    {"arena_3", {"boss", "arena"}},
+    {"arena_4", {"stage", "arena", "level"}},
+    {"arena_5", {"stage", "arena"}},
+    {"level_1", {"level"}},
+    {"level_2", {"stage", "level"}},
+    {"level_3", {"stage", "level"}},
+    {"level_4", {"level"}},
+    {"level_5", {"level"}},
+    {"level_6", {"level"}},
+    {"level_7", {"level"}},
+    {"level_8", {"level"}},
+    {"level_9", {"level"}},
+    {"level_10", {"level"}},
+    {"level_11", {"level"}},
+    {"level_12", {"level"}},
+    {"level_13", {"level"}},
+    {"level_14", {"level"}},
+    {"train_1", {"level"}},
+    {"train_2", {"level"}},
+    {"train_3", {"level"}},
+};
+
+// What each variant needs to be played: the kinds of which at least one must be on its layer.
+const std::map<std::string, std::vector<std::string>> variant_needs = {
+    {"stage", {"obj_spawner|obj_spawner_air"}},
+    {"boss", {"obj_spawner", "obj_finish_air|obj_finish"}},
+    {"arena", {"obj_arena_respawn"}},
+    {"level", {"obj_key", "obj_finish|obj_finish_air"}},
+};
+
+std::string kind_name(const Instance& i)
+{
+    if (i.is<placeholder>())
+        return static_cast<const placeholder&>(i).kind_name;
+    return i.kind().name();
+}
+
+std::vector<std::string> map_names()
+{
+    std::vector<std::string> out;
+    for (const auto& f : std::filesystem::directory_iterator(rooms_folder))
+        if (f.path().extension() == ".tmj")
+            out.push_back(f.path().stem().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::unique_ptr<Game> enter(const std::string& room, const std::string& tag)
+{
+    auto g = test::fresh_game();
+    g->set_rooms_folder(rooms_folder);
+    g->room_tag = tag;
+    EXPECT_TRUE(g->enter_room(room)) << room << ": " << g->room_error();
+    return g;
+}
+
+int count_kind(const Game& g, const std::string& name, int layer = -1)
+{
+    int n = 0;
+    for (Instance* i : g.everyone())
+        if (kind_name(*i) == name && (layer < 0 || i->layer() == layer))
+            ++n;
+    return n;
+}
+
+bool has_any(Game& g, const std::string& alternatives, int layer)
+{
+    std::stringstream in(alternatives);
+    std::string name;
+    while (std::getline(in, name, '|'))
+        if (count_kind(g, name, layer) > 0)
+            return true;
+    return false;
+}
+
+TEST(RoomMaps, EveryRoomOfTheGameHasAMapAndEveryMapLoads)
+{
+    const std::vector<std::string> maps = map_names();
+    EXPECT_TRUE(std::binary_search(maps.begin(), maps.end(), "room_menu"));
+    for (const auto& [room, tags] : served)
+        EXPECT_TRUE(std::binary_search(maps.begin(), maps.end(), room)) << room;
+    for (const std::string& room : maps) {
+        auto g = enter(room, "");
+        EXPECT_EQ(g->room(), room);
+    }
+}
+
+TEST(RoomMaps, TheMenuRoomStartsWithTheMasterController)
+{
+    auto g = enter("room_menu", "");
+    ASSERT_FALSE(g->everyone().empty());
+    EXPECT_EQ(kind_name(*g->everyone().front()), "controller_total");
+    EXPECT_EQ(count_kind(*g, "controller_menu"), 1);
+}
+
+TEST(RoomMaps, EveryLevelRoomHoldsItsControllerAndHero)
+{
+    for (const auto& [room, tags] : served) {
+        SCOPED_TRACE(room);
+        auto g = enter(room, "");
+        EXPECT_EQ(count_kind(*g, "controller_game"), 1);
+        EXPECT_EQ(count_kind(*g, "actor"), 1);
+        EXPECT_GE(g->room_width(), g->view.port_width);
+        EXPECT_GE(g->room_height(), g->view.port_height * 0.9);
+    }
+}
+
+TEST(RoomMaps, EachRoomHoldsTheLayersOfTheVariantsItServesAndNoOthers)
+{
+    for (const auto& [room, tags] : served) {
+        SCOPED_TRACE(room);
+        auto g = enter(room, "");
+        for (std::string_view tag : variant_tags) {
+            const std::string t(tag);
+            EXPECT_EQ(g->layer(t) != nullptr, tags.count(t) == 1) << t;
+            if (tags.size() > 1 && tags.count(t)) {
+                EXPECT_NE(g->layer(std::string(secret_prefix) + t), nullptr) << t;
+            }
+        }
+        for (const std::string& t : tags) {
+            const Layer* l = g->layer(t);
+            if (!l)
+                continue;
+            for (const std::string& need : variant_needs.at(t))
+                EXPECT_TRUE(has_any(*g, need, l->id)) << t << " needs " << need;
+        }
+    }
+}
+
+TEST(RoomMaps, PlayedAsEachVariantTheRoomKeepsItsHeroAndOnlyThatVariant)
+{
+    for (const auto& [room, tags] : served) {
+        for (const std::string& tag : tags) {
+            SCOPED_TRACE(room + " as " + tag);
+            auto g = enter(room, tag);
+            EXPECT_EQ(count_kind(*g, "controller_game"), 1);
+            EXPECT_EQ(count_kind(*g, "actor"), 1);
+            for (std::string_view other : variant_tags) {
+                if (other == tag)
+                    continue;
+                EXPECT_EQ(g->layer(std::string(other)), nullptr);
+                EXPECT_EQ(g->layer(std::string(secret_prefix) + std::string(other)), nullptr);
+            }
+        }
+    }
+}
+
+TEST(RoomMaps, TheCreationCodeGivesEveryNamedInstanceItsValues)
+{
+    for (const RoomCreation& r : room_creation_table()) {
+        SCOPED_TRACE(r.room);
+        auto g = enter(r.room, "");
+        for (const PlacedValues& p : r.placed) {
+            Instance* inst = g->placed(p.instance);
+            ASSERT_NE(inst, nullptr) << p.instance << " is not in the map";
+            if (!inst->is<placeholder>())
+                continue; // a built kind reads its own values; its tests show how
+            const ValueMap& got = static_cast<placeholder*>(inst)->values;
+            for (const auto& [key, value] : p.values) {
+                ASSERT_TRUE(got.count(key)) << p.instance << " lacks " << key;
+                EXPECT_EQ(got.at(key), value) << p.instance << "." << key;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace qx3
