@@ -4,6 +4,7 @@
 #include "core/controller_game.h"
 #include "core/level_hooks.h"
 #include "core/level_kinds.h"
+#include "core/mode_start_hooks.h"
 #include "core/money.h"
 #include "core/outside_calls.h"
 #include "core/save_progress.h"

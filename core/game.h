@@ -76,12 +76,10 @@ public:
     // The instances the running pause stopped, with the speed each had.
     std::vector<std::pair<Id, double>> pause_frozen;
 
-    // The level being played: the hero dead and waiting for the death flow, the kill goal
-    // (the frag goal in the arena), the frags of the hero's side and of the bots' side, the
-    // item of the drop skill and the blade traps' two layers (the blades, their blood).
+    // The level being played: the hero dead and waiting for the death flow, the frags of
+    // the hero's side and of the bots' side, the item of the drop skill and the blade traps'
+    // two layers (the blades, their blood).
     bool crash = false;
-    int kill_max = none;
-    std::string weather;
     std::array<int, 2> frag{0, 0};
     std::string kill_drop_item = "empty";
     std::array<int, 2> mark_blade{0, 0};

@@ -178,11 +178,6 @@ void sc_sound_play(Game& g, std::string_view sound)
     hook_note(g, "sc_sound " + std::string(sound));
 }
 
-void sc_analitics_log(Game& g, const std::string& action)
-{
-    hook_note(g, "sc_analitics_log " + action);
-}
-
 void sc_draw_bar_controller(Game& /*g*/) {}
 
 void sc_draw_cursor(Instance& /*hero*/) {}

@@ -70,9 +70,8 @@ void particle_finish_arrow_destroy(Game& g);
 // Money lying in the level, banked at the finish.
 void sc_money_bank(Game& g);
 
-// One sound effect, not positional; the analytics log.
+// One sound effect, not positional.
 void sc_sound_play(Game& g, std::string_view sound);
-void sc_analitics_log(Game& g, const std::string& action);
 
 // The level's bars and the hero's pointer, in the end-of-world pass; the counter in a
 // closed finish's message bubble.
