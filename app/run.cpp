@@ -4,6 +4,7 @@
 #include "app/showcase_room.h"
 #include "assets/art.h"
 #include "assets/fonts.h"
+#include "core/controller_total.h"
 #include "core/game.h"
 #include "engine/input_script.h"
 #include "engine/sdl_events.h"
@@ -55,7 +56,11 @@ bool prepare(Game& g, const Options& o, InputScript& script)
         return false;
     }
     add_showcase_room(g);
-    const std::string room = o.room.empty() ? showcase_room : o.room;
+    const std::string room = o.room.empty() ? room_menu : o.room;
+    // The menu room's master controller boots the game; a run that starts elsewhere boots
+    // it first, so every room finds its tables.
+    if (room != room_menu)
+        g.create<controller_total>(0, 0);
     if (!g.enter_room(room)) {
         std::cerr << "--room: " << g.room_error() << '\n';
         return false;

@@ -20,6 +20,15 @@ void stone_block(Canvas& c, double w, double h, Color base, int variant)
     c.circle(w - 10 - (variant * 7) % 14, h - 16, 2.5, shade(base, -0.2));
 }
 
+// Stone under a glaze that nothing grips.
+void slick_block(Canvas& c)
+{
+    c.round_rect(0, 0, 48, 48, 4, ink);
+    c.round_rect(2, 2, 44, 44, 3, 0xF8E0B0);
+    c.line(10, 36, 30, 12, 3, 0xFFFFFF);
+    c.line(22, 40, 38, 22, 2, 0xFFFFFF);
+}
+
 void crate(Canvas& c, double s, Color base)
 {
     c.round_rect(0, 0, s, s, 3, ink);
@@ -151,6 +160,13 @@ void add_level_art(std::vector<Art>& art)
         c.circle(24, 25, 7, 0xFFFFFF);
     });
 
+    // The rooms' own tileset: plain stone, and the glazed stone of slick walls.
+    add(art, "walls", 48, 48, 0, 0, 2, [](Canvas& c, int f) {
+        if (f == 0)
+            return stone_block(c, 48, 48, stone, 3);
+        slick_block(c);
+    });
+    add(art, "s_obj_wall_static_slick", 48, 48, 0, 0, 1, [](Canvas& c, int) { slick_block(c); });
     // Tilesets of the wall layers: front walls, the darker back wall, the border.
     const std::pair<const char*, Color> sets[] = {
         {"ts_wall_48", stone}, {"ts_back_48", shade(stone, -0.4)}, {"ts_border_48", 0x4878A0}};

@@ -143,12 +143,6 @@ void add_trap_art(std::vector<Art>& art)
         c.outlined_circle(24, 24, 18, shade(steel, -0.5));
         c.circle(18, 18, 6, shade(steel, 0.1));
     });
-    add(art, "s_obj_wall_static_slick", 48, 48, 0, 0, 1, [](Canvas& c, int) {
-        c.round_rect(0, 0, 48, 48, 4, ink);
-        c.round_rect(2, 2, 44, 44, 3, 0xF8E0B0);
-        c.line(10, 36, 30, 12, 3, 0xFFFFFF);
-        c.line(22, 40, 38, 22, 2, 0xFFFFFF);
-    });
     add(art, "s_obj_wall_dinamic_2", 48, 48, 0, 0, 1, [](Canvas& c, int) {
         c.round_rect(0, 0, 48, 48, 5, ink);
         c.round_rect(2, 2, 44, 44, 4, shade(steel, -0.15));

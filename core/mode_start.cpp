@@ -5,10 +5,12 @@
 #include "core/room_choice.h"
 #include "engine/maths.h"
 
+#include <algorithm>
+
 namespace qx3 {
 namespace {
 
-const std::string theme_intro = "desert";
+constexpr const char* theme_intro = "desert";
 
 bool boss_level(const Game& g)
 {
@@ -92,7 +94,8 @@ void sc_math_kill_max(Game& g)
         return;
     }
     const SpawnTable& s = g.ds_spawn;
-    const double step = (s.kill_max - s.kill_min) / (g.ds_stage.stage - 1);
+    // The goals climb evenly from the first stage's to the last one's.
+    const double step = (s.kill_max - s.kill_min) / std::max(1, g.ds_stage.stage - 1);
     const double goal =
         (s.kill_min + (g.ds_stage.current - 1) * step) * (1 + (g.level - 1) * s.kill_boost / 100);
     g.kill_max = round_even_int(goal);

@@ -52,8 +52,10 @@ void AtomicFile::discard()
 bool AtomicFile::write(std::string_view text)
 {
     discard();
-    std::string pattern =
-        (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name += target_.filename().string();
+    name += ".XXXXXX";
+    std::string pattern = (target_.parent_path() / name).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         return false;

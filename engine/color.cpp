@@ -85,6 +85,14 @@ double color_get_value(Color c)
     return spread(c).high;
 }
 
+Color color_multiply(Color a, Color b)
+{
+    auto scaled = [](int x, int y) { return (x * y + 127) / 255; };
+    return make_color_rgb(scaled(color_get_red(a), color_get_red(b)),
+                          scaled(color_get_green(a), color_get_green(b)),
+                          scaled(color_get_blue(a), color_get_blue(b)));
+}
+
 Color merge_color(Color a, Color b, double t)
 {
     t = clamp(t, 0, 1);

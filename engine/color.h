@@ -36,6 +36,9 @@ double color_get_hue(Color c);
 double color_get_saturation(Color c);
 double color_get_value(Color c);
 
+// Each channel of a scaled by the same channel of b, as a tint colours a picture.
+Color color_multiply(Color a, Color b);
+
 // The colour a fraction t of the way from a to b, channel by channel.
 Color merge_color(Color a, Color b, double t);
 

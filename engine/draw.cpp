@@ -388,8 +388,8 @@ void Draw::background(const Background& b)
     if (!world_.sprites.valid(b.sprite)) {
         if (!b.has_color)
             return;
-        rect_colors(area.left, area.top, area.right, area.bottom, b.color, b.color, b.color,
-                    b.color, b.alpha);
+        const Color c = color_multiply(b.color, b.tint);
+        rect_colors(area.left, area.top, area.right, area.bottom, c, c, c, c, b.alpha);
         return;
     }
     const SpriteInfo& s = world_.sprites[b.sprite];

@@ -59,6 +59,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::window(const WindowSetup& setup, Paint
         return nullptr;
     }
     auto r = std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(painter)));
+    r->video_started_ = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (setup.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -84,10 +85,10 @@ SdlRenderer::~SdlRenderer()
         SDL_DestroyRenderer(sdl_);
     if (surface_)
         SDL_FreeSurface(surface_);
-    if (window_) {
+    if (window_)
         SDL_DestroyWindow(window_);
+    if (video_started_)
         SDL_Quit();
-    }
 }
 
 void SdlRenderer::drop_textures()
@@ -113,16 +114,6 @@ void SdlRenderer::make_surface(ScreenSize size)
     surface_ =
         SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
     sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-}
-
-ScreenSize SdlRenderer::output_size() const
-{
-    if (window_) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(sdl_, &w, &h);
-        return {w, h};
-    }
-    return surface_ ? ScreenSize{surface_->w, surface_->h} : screen_;
 }
 
 void SdlRenderer::window_to_screen(double wx, double wy, double& x, double& y) const

@@ -49,8 +49,6 @@ public:
     bool keep_frame = false;
 
     SDL_Window* sdl_window() const { return window_; }
-    // The window's size in pixels (the headless picture's size when there is no window).
-    ScreenSize output_size() const;
     // A window pixel in screen-space coordinates.
     void window_to_screen(double wx, double wy, double& x, double& y) const;
 
@@ -68,6 +66,7 @@ private:
     void capture();
 
     Painter painter_;
+    bool video_started_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     SDL_Surface* surface_ = nullptr;

@@ -103,7 +103,8 @@ public:
     bool room_known(const std::string& name);
     void room_goto(const std::string& name);
     void room_restart();
-    // Changes room now, outside a step; false (and room_error() says why) keeps the old room.
+    // Changes room now, outside a step, in place of any change asked for; false (and
+    // room_error() says why) keeps the old room.
     bool enter_room(const std::string& name);
     const std::string& room() const { return room_name_; }
     const std::string& room_error() const { return room_error_; }

@@ -79,6 +79,8 @@ void World::change_room()
 
 bool World::enter_room(const std::string& name)
 {
+    // Changing room now supersedes any change asked for earlier.
+    pending_.reset();
     const RoomData* room = room_data(name);
     if (!room)
         return false;

@@ -38,7 +38,7 @@ constexpr double yes = 1, no = 0;
 // Each room's values, by the names its map gives the instances.
 std::vector<RoomCreation> build_table()
 {
-    const double none_ = none;
+    const double no_index = none, no_release = none;
     return {
         {"room_intro", join({each({"orb_2"}, {{"index", 2}}), each({"orb_3"}, {{"index", 3}}),
                              each({"orb_4"}, {{"index", 4}}), each({"orb_5"}, {{"index", 5}}),
@@ -74,7 +74,7 @@ std::vector<RoomCreation> build_table()
         {"level_2",
          join(
              {each({"item_static"}, {{"_static", yes}}),
-              each({"button_hold"}, {{"pressed_timer", none_}}),
+              each({"button_hold"}, {{"pressed_timer", no_release}}),
               each({"button_timed"}, {{"pressed_timer", 45}}),
               each({"shuttle_left"}, {{"_speed", 16}, {"reverse_time", 30}, {"_direction", 180}}),
               each({"shuttle_right"}, {{"_speed", 16}, {"reverse_time", 30}, {"_direction", 0}})})},
@@ -106,7 +106,7 @@ std::vector<RoomCreation> build_table()
                each({"slide_left", "slide_right"}, {{"reverse_index", 2}})})},
         {"level_7", join({each({"gate", "button"}, {{"index", 1}}),
                           each({"pulse_a", "pulse_b"}, {{"pulse_timer", 90}}),
-                          each({"pulse_c"}, {{"pulse_timer", 90}, {"index", none_}}),
+                          each({"pulse_c"}, {{"pulse_timer", 90}, {"index", no_index}}),
                           each({"item_1", "item_2"}, {{"_static", yes}, {"respawn", yes}})})},
         {"level_8", join({each({"portal_2_a", "portal_2_b"}, {{"index", 2}, {"index_to", 2}}),
                           each({"portal_3_a", "portal_3_b"}, {{"index", 3}, {"index_to", 3}})})},

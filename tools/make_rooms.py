@@ -22,13 +22,12 @@ layer beside the wall instances, so the map opens in the editor looking like the
 Built in: '#' a static wall, '~' a slick wall, '.' and ' ' empty. A key line is: letter,
 layer, kind, then any of: 'rect' (each block of the letter is one object sized to the
 block), '@name' (the instance's name; several instances get _1, _2 ... in reading order),
-'bottom' (a point object stands on the floor of its cell instead of its centre),
-'wall' (the cells are stone too, for a marker set in a floor), 'solid' (the kind is a wall
-itself, for the reachability walk), 'float' (hangs in the air over a gap, taken on the leap
-across it), 'to=LETTER' (a portal's partner, for the walk),
-'path=DX,DY' (the cells
-a mover travels, for the reachability walk only) and 'key=value'
-placement values (numbers, true/false or text).
+'bottom' (a point object stands on the floor of its cell instead of its centre), 'wall'
+(the cells are stone too, for a marker set in a floor), 'grow=L,T,R,B' (a rectangle reaches
+that many cells further each way, over other letters) and 'key=value' placement values
+(numbers, true/false or text). Four more are for the reachability walk only: 'solid' (the
+kind is a wall itself), 'float' (hangs in the air over a gap, taken on the leap across it),
+'to=LETTER' (a portal's partner) and 'path=DX,DY' (the cells a mover travels).
 
 Run with --check to also walk each room from the hero's cell and name every placed object
 that a hero could not reach by running, jumping, climbing between walls and falling. Chain
@@ -62,9 +61,9 @@ UNREACHED_OK = {
     "obj_spawner_air", "obj_launcher_blaster", "obj_launcher_laser", "obj_launcher_rocket",
     "obj_launcher_ball", "obj_wall_dinamic", "obj_wall_dinamic_2", "obj_kapkan", "obj_turel",
     "obj_blade_90", "obj_blade_0", "obj_blade_180", "obj_blade_270", "obj_cactus",
-    "obj_checkpoint_study", "obj_portal", "obj_wall_box", "obj_respawn_zone_yes",
+    "obj_wall_box", "obj_respawn_zone_yes",
     "obj_wall_conveer", "obj_wall_brick_zone", "obj_box_bounce", "obj_destroy_ball",
-    "obj_finish_air", "obj_jumper", "obj_jumper_pad", "obj_wall_chain_zone", "obj_secret",
+    "obj_jumper", "obj_jumper_pad", "obj_wall_chain_zone",
 }
 
 
@@ -133,7 +132,8 @@ def read_key(words, path, number):
         raise LayoutError(f"{path}:{number}: a key line is: letter layer kind [options]")
     entry = {"layer": words[1], "kind": words[2], "rect": False, "bottom": False,
              "name": "", "values": {}, "path": None, "wall": False,
-             "solid": False, "float": False, "to": None}
+             "solid": False, "float": False, "to": None,
+             "grow": (0, 0, 0, 0)}
     for w in words[3:]:
         if w == "rect":
             entry["rect"] = True
@@ -141,6 +141,8 @@ def read_key(words, path, number):
             entry["bottom"] = True
         elif w in ("wall", "solid", "float"):
             entry[w] = True
+        elif w.startswith("grow="):
+            entry["grow"] = tuple(int(v) for v in w[5:].split(","))
         elif w.startswith("to="):
             entry["to"] = w[3:]
         elif w.startswith("path="):
@@ -223,7 +225,9 @@ def build_objects(room):
             obj = {"type": entry["kind"], "name": name, "values": entry["values"],
                    "cells": (x, y, w, h), "float": entry["float"]}
             if entry["rect"]:
-                obj.update(x=x * CELL, y=y * CELL, width=w * CELL, height=h * CELL)
+                left, top, right, bottom = entry["grow"]
+                obj.update(x=(x - left) * CELL, y=(y - top) * CELL,
+                           width=(w + left + right) * CELL, height=(h + top + bottom) * CELL)
             else:
                 obj.update(x=x * CELL + CELL // 2,
                            y=(y + 1) * CELL if entry["bottom"] else y * CELL + CELL // 2,

@@ -47,6 +47,12 @@ void obj_wall::on_create()
     mark = false;
 }
 
+// A long wall repeats its picture along its box rather than stretching one copy of it.
+void obj_wall::on_draw()
+{
+    world().draw.sprite_tiled(sprite, frame, box(), tint, alpha);
+}
+
 SpriteId obj_wall::placement_mask(const SpriteCatalogue& sprites) const
 {
     return sprite != no_sprite ? sprite : wall_look(*this, sprites);

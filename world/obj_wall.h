@@ -12,6 +12,7 @@ public:
     QX3_KIND(obj_wall, Entity)
 
     void on_create() override;
+    void on_draw() override;
     SpriteId placement_mask(const SpriteCatalogue& sprites) const override;
     // Sizes the wall to w x h, its box and its look scaled with it.
     void set_size(double w, double h);

@@ -40,6 +40,14 @@ TEST(Colors, HsvOnTheGamesScales)
     EXPECT_EQ(color_get_value(make_color_rgb(10, 200, 30)), 200);
 }
 
+TEST(Colors, ATintScalesEachChannel)
+{
+    EXPECT_EQ(color_multiply(0x123456, c_white), 0x123456u);
+    EXPECT_EQ(color_multiply(0x123456, c_black), 0u);
+    EXPECT_EQ(color_multiply(make_color_rgb(200, 100, 50), make_color_rgb(128, 255, 0)),
+              make_color_rgb(100, 100, 0));
+}
+
 TEST(Colors, MergingBlendsEachChannel)
 {
     EXPECT_EQ(merge_color(0, 0xFFFFFF, 0.5), make_color_rgb(128, 128, 128));

@@ -128,6 +128,9 @@ TEST_F(Drawing, ABackgroundTilesAcrossTheView)
     g->draw.layer(l);
     ASSERT_EQ(rec.shapes.size(), 1u);
     EXPECT_EQ(rec.shapes[0][0].color, 0x123456u);
+    l.background.tint = c_black;
+    g->draw.layer(l);
+    EXPECT_EQ(rec.shapes[1][0].color, c_black) << "a black tint makes the colour black";
 }
 
 TEST_F(Drawing, SwitchedOffOrMissingTheRendererDrawsNothing)

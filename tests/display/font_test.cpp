@@ -61,6 +61,29 @@ TEST_F(Fonts, TurkishDottedAndDotlessIDrawDifferentFrames)
     EXPECT_NE(dotless[0], dotted[0]);
 }
 
+// The Turkish fonts have glyph strips of their own, so a dotless ı shows without its dot
+// although it takes the Latin i's frame.
+TEST_F(Fonts, TurkishGlyphsShowTheirOwnLetters)
+{
+    const Picture latin = paint_font_strip("s_font_1_en");
+    const Picture turkish = paint_font_strip("s_font_1_tr");
+    ASSERT_FALSE(latin.empty());
+    ASSERT_EQ(latin.width, turkish.width);
+    const int cell = g->sprites[font(font_1).picture].width;
+    auto frame = [&](const Picture& p, int n) {
+        std::vector<std::uint32_t> px;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = n * cell; x < (n + 1) * cell; ++x)
+                px.push_back(p.at(x, y));
+        return px;
+    };
+    const int i = font(font_1).frame_of(U'i');
+    EXPECT_NE(frame(turkish, i), frame(latin, i)) << "ı is not the Latin i";
+    EXPECT_EQ(frame(turkish, font(font_1_tr).frame_of(U'i')), frame(latin, i))
+        << "the Turkish i is the Latin i";
+    EXPECT_EQ(frame(turkish, font(font_1_tr).frame_of(U'q')), frame(latin, 34));
+}
+
 TEST_F(Fonts, CharactersOutsideTheMapAreNotDrawn)
 {
     EXPECT_TRUE(frames_of("A", font_1).empty());

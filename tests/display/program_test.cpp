@@ -35,8 +35,8 @@ TEST(Program, AHeadlessRunDrawsItsLastFrameAndDumpsItsState)
     test::DataFolder d;
     std::ofstream(d.path() / "run.txt") << "0 key right\n10 touch 0 5 5\n20\n";
     const auto p = d.path();
-    ASSERT_EQ(run("--headless --seed 7 --steps 30 --size 960x540 --data-dir " + p.string() +
-                      " --input " + (p / "run.txt").string() + " --screenshot " +
+    ASSERT_EQ(run("--headless --room room_showcase --seed 7 --steps 30 --size 960x540 --data-dir " +
+                      p.string() + " --input " + (p / "run.txt").string() + " --screenshot " +
                       (p / "shot.png").string() + " --dump " + (p / "state.json").string(),
                   d),
               0)
@@ -50,7 +50,23 @@ TEST(Program, AHeadlessRunDrawsItsLastFrameAndDumpsItsState)
     EXPECT_EQ(state["room"], "room_showcase");
     EXPECT_EQ(state["globals"]["screen_W"], 960);
     EXPECT_TRUE(state["instances"].is_array());
-    EXPECT_EQ(state["instances"][0]["kind"], "showcase_caption");
+    EXPECT_EQ(state["instances"][0]["kind"], "controller_total") << "booted before the room";
+    EXPECT_EQ(state["instances"][1]["kind"], "showcase_caption");
+}
+
+TEST(Program, ARunWithNoRoomBootsIntoTheMenuRoom)
+{
+    test::DataFolder d;
+    const auto p = d.path();
+    ASSERT_EQ(run("--headless --steps 5 --data-dir " + p.string() + " --dump " +
+                      (p / "state.json").string(),
+                  d),
+              0)
+        << read(p / "out.txt");
+    const auto state = nlohmann::json::parse(read(p / "state.json"));
+    EXPECT_EQ(state["room"], "room_menu");
+    EXPECT_EQ(state["instances"][0]["kind"], "controller_total");
+    EXPECT_TRUE(std::filesystem::exists(p / "qx3_data.ini"));
 }
 
 TEST(Program, MistakesOnTheCommandLineStopItClearly)
@@ -80,9 +96,27 @@ TEST(Program, AnUnwritableScreenshotIsAFailure)
     EXPECT_NE(read(d.path() / "out.txt").find("--screenshot: cannot write"), std::string::npos);
 }
 
+// The share of pixels of two pictures of one size whose colours differ by more than a
+// little in some channel (the window's renderer smooths edges its own way).
+double share_differing(const Picture& a, const Picture& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const Color p = a.color_at(x, y), q = b.color_at(x, y);
+            for (int shift : {0, 8, 16})
+                if (std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                             static_cast<int>((q >> shift) & 0xFF)) > 24) {
+                    ++differing;
+                    break;
+                }
+        }
+    return static_cast<double>(differing) / (a.width * a.height);
+}
+
 // The window's system libraries (the GL driver, the session bus) keep memory to the end
 // of the process; the leak check is left to the headless runs, which cover our own code.
-TEST(Program, RunsInARealWindowUnderAVirtualXServer)
+TEST(Program, RunsInARealWindowUnderAVirtualXServerAndDrawsWhatAHeadlessRunDraws)
 {
     ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0)
         << "xvfb-run is missing: tools/install-deps installs it";
@@ -90,13 +124,22 @@ TEST(Program, RunsInARealWindowUnderAVirtualXServer)
     const auto shot = d.path() / "window.png";
     const std::string command =
         "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
-        std::string(QX3_PROGRAM) + " --windowed --steps 120 --screenshot " + shot.string() + " >" +
-        (d.path() / "out.txt").string() + " 2>&1";
+        std::string(QX3_PROGRAM) + " --windowed --steps 120 --data-dir " + d.path().string() +
+        " --screenshot " + shot.string() + " >" + (d.path() / "out.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << read(d.path() / "out.txt");
-    const Picture p = load_picture(shot);
-    EXPECT_GT(p.width, 0) << "the window's last frame was saved";
+    const Picture window = load_picture(shot);
+    ASSERT_EQ(window.width, 1280) << "the window's last frame was saved";
+    ASSERT_EQ(window.height, 720);
+
+    ASSERT_EQ(run("--headless --steps 120 --data-dir " + d.path().string() + " --screenshot " +
+                      (d.path() / "headless.png").string(),
+                  d),
+              0);
+    const Picture headless = load_picture(d.path() / "headless.png");
+    ASSERT_EQ(headless.width, window.width);
+    EXPECT_LT(share_differing(window, headless), 0.05);
 }
 
 } // namespace

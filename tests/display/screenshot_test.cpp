@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace qx3 {
 namespace {
 
@@ -28,9 +30,14 @@ public:
     {
         // A 20 by 10 part of the box's frame, its top-left corner at (280, 160).
         world().draw.sprite_part(world().sprites.find("s_obj_wall_box"), 0, 0, 0, 20, 10, 280, 160);
-        world().draw.color = 0x00FF00;
-        world().draw.rect(0, 0, 9, 9);
-        world().draw.color = c_white;
+        Draw& d = world().draw;
+        d.color = 0x00FF00;
+        d.rect(0, 0, 9, 9);
+        d.color = c_black;
+        d.alpha = 0.5;
+        d.rect(20, 20, 30, 30);
+        d.color = c_white;
+        d.alpha = 1;
     }
 };
 
@@ -78,6 +85,10 @@ TEST_F(Screenshot, TheHeroStandsWhereHeIsAndTheSkyIsElsewhere)
     EXPECT_EQ(p.color_at(305, 165), sky);
     // The screen-space layer is drawn over the view, at the screen's corner.
     EXPECT_EQ(p.color_at(4, 4), 0x00FF00u);
+    // Shapes blend by their alpha: half black over the sky is half the sky.
+    const Color half = p.color_at(25, 25);
+    for (auto channel : {color_get_red, color_get_green, color_get_blue})
+        EXPECT_NEAR(channel(half), channel(sky) / 2, 2);
 }
 
 TEST_F(Screenshot, TheViewMovesTheWorldButNotTheScreenSpaceLayer)
@@ -114,14 +125,14 @@ TEST_F(Screenshot, AnOverridePictureReplacesThePaintedOne)
     EXPECT_NE(paint_sprite(box, game_art(), folder.path().string()).at(24, 24), 0u);
 }
 
-TEST(Art, EverySpriteIsPaintedAtItsSize)
+TEST(Art, EverySpriteIsPaintedAtItsSizeUnderItsOwnName)
 {
+    std::set<std::string> names;
     for (const Art& a : game_art()) {
         const Picture p = paint_sprite(a.info, {a}, "");
         EXPECT_EQ(p.width, a.info.width * a.info.frames) << a.info.name;
         EXPECT_EQ(p.height, a.info.height) << a.info.name;
-        EXPECT_EQ(a.info.name.rfind("s_", 0) == 0 || a.info.name.rfind("ts_", 0) == 0, true)
-            << a.info.name;
+        EXPECT_TRUE(names.insert(a.info.name).second) << a.info.name << " is painted twice";
     }
 }
 

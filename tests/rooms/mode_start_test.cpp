@@ -88,6 +88,16 @@ TEST(KillGoal, EachStageLevelHasItsGoalAndTheBossLevelOne)
     }
 }
 
+TEST(KillGoal, AStageTableOfOneStageGivesTheFirstStagesGoals)
+{
+    StartedGame g;
+    g->ds_stage.stage = 1;
+    g->ds_stage.current = 1;
+    g->level = 3;
+    sc_math_kill_max(*g);
+    EXPECT_EQ(g->kill_max, 9);
+}
+
 TEST(ModeStart, EachModeGoesToItsRoomWithItsTagGoalAndTheme)
 {
     struct Case {

@@ -2,10 +2,16 @@
 // and the hero, serves the variants the game plays it as, and its creation code gives the
 // placed instances their values.
 
+#include "assets/art.h"
+#include "core/challenge_table.h"
+#include "core/cost_table.h"
+#include "core/mode_start.h"
 #include "core/room_choice.h"
+#include "core/stage_table.h"
 #include "engine/placeholder.h"
 #include "rooms/room_creation.h"
 #include "tests/harness.h"
+#include "world/actor.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +83,7 @@ std::vector<std::string> map_names()
 std::unique_ptr<Game> enter(const std::string& room, const std::string& tag)
 {
     auto g = test::fresh_game();
+    add_game_sprites(g->sprites);
     g->set_rooms_folder(rooms_folder);
     g->room_tag = tag;
     EXPECT_TRUE(g->enter_room(room)) << room << ": " << g->room_error();
@@ -131,6 +138,19 @@ TEST(RoomMaps, EveryLevelRoomHoldsItsControllerAndHero)
         EXPECT_EQ(count_kind(*g, "actor"), 1);
         EXPECT_GE(g->room_width(), g->view.port_width);
         EXPECT_GE(g->room_height(), g->view.port_height * 0.9);
+    }
+}
+
+TEST(RoomMaps, EveryHeroStartsStandingOnTheGround)
+{
+    for (const auto& [room, tags] : served) {
+        SCOPED_TRACE(room);
+        auto g = enter(room, "");
+        test::steps(*g, 30);
+        const auto heroes = g->all<actor>();
+        ASSERT_EQ(heroes.size(), 1u);
+        EXPECT_TRUE(heroes.front()->_bottom);
+        EXPECT_DOUBLE_EQ(heroes.front()->y, heroes.front()->ystart);
     }
 }
 
@@ -190,6 +210,34 @@ TEST(RoomMaps, TheCreationCodeGivesEveryNamedInstanceItsValues)
                 EXPECT_EQ(got.at(key), value) << p.instance << "." << key;
             }
         }
+    }
+}
+
+TEST(RoomMaps, EveryChallengeStartsInItsRoomPlayedAsItsVariant)
+{
+    test::DataFolder folder;
+    auto g = test::fresh_game();
+    add_game_sprites(g->sprites);
+    g->data_dir = folder.path();
+    g->set_rooms_folder(rooms_folder);
+    sc_cost_config(*g);
+    sc_challenge_config(*g);
+    sc_stage_config(*g);
+    for (int i = 1; i <= static_cast<int>(g->ds_challenge.names.size()); ++i) {
+        g->ds_challenge.current = i;
+        const ChallengeEntry& c = g->ds_challenge.entries.at(sc_challenge_name(*g));
+        SCOPED_TRACE(sc_challenge_name(*g));
+        sc_game_mode_start(*g, c.type);
+        g->step();
+        ASSERT_EQ(g->room(), c.room);
+        const std::string tag = c.type == mode_arena ? "arena" : "level";
+        EXPECT_EQ(g->room_tag, tag);
+        EXPECT_NE(g->layer(tag), nullptr);
+        for (std::string_view other : variant_tags)
+            if (other != tag) {
+                EXPECT_EQ(g->layer(std::string(other)), nullptr);
+            }
+        EXPECT_EQ(count_kind(*g, "actor"), 1);
     }
 }
 
