@@ -2,6 +2,7 @@
 
 #include "app/dump.h"
 #include "app/showcase_room.h"
+#include "app/touch_room.h"
 #include "assets/art.h"
 #include "assets/fonts.h"
 #include "core/controller_total.h"
@@ -56,6 +57,7 @@ bool prepare(Game& g, const Options& o, InputScript& script)
         return false;
     }
     add_showcase_room(g);
+    add_touch_room(g);
     const std::string room = o.room.empty() ? room_menu : o.room;
     // The menu room's master controller boots the game; a run that starts elsewhere boots
     // it first, so every room finds its tables.

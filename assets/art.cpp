@@ -6,6 +6,7 @@
 #include "assets/level_art.h"
 #include "assets/preview_art.h"
 #include "assets/trap_art.h"
+#include "assets/ui_art.h"
 
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,7 @@ std::vector<Art> game_art()
     add_trap_art(art);
     add_hero_art(art);
     add_preview_art(art);
+    add_ui_art(art);
     return art;
 }
 

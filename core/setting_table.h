@@ -55,6 +55,7 @@ struct SettingTable {
         bool ambient = true;
     } music;
     bool ui = true;
+    bool button_mask = false;
     bool challenge_preview = true;
 };
 

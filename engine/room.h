@@ -84,6 +84,7 @@ struct RoomData {
     std::string file; // empty for a room built in code
     int width = 1280, height = 720;
     ViewSetup view;
+    Color background = 0; // what shows where nothing is drawn
     std::vector<Layer> layers;
     std::vector<Placement> placements;
 };

@@ -40,6 +40,8 @@ public:
         out.room.height = static_cast<int>(map["height"].get<double>() * tile_h_);
         out.room.file = file_;
         read_view(map, out.room);
+        if (!read_background(map, out.room))
+            return fail(error_);
         read_tilesets(map);
         if (!map.contains("layers") || !map["layers"].is_array())
             return fail("\"layers\" is missing or not a list");
@@ -106,6 +108,24 @@ private:
         room.view.height = real(p, "camera_height", room.view.port_height);
         room.view.x = real(p, "camera_x", 0);
         room.view.y = real(p, "camera_y", 0);
+    }
+
+    // The editor's own background colour, "#rrggbb" (or "#aarrggbb", the alpha ignored).
+    bool read_background(const json& map, RoomData& room)
+    {
+        if (!map.contains("backgroundcolor"))
+            return true;
+        const auto& v = map["backgroundcolor"];
+        const std::string text = v.is_string() ? v.get<std::string>() : std::string();
+        const bool hex = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
+                         text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+        if (!hex) {
+            error_ = "\"backgroundcolor\" is not a colour like #rrggbb";
+            return false;
+        }
+        const auto rgb = static_cast<Color>(std::stoul(text.substr(text.size() - 6), nullptr, 16));
+        room.background = ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+        return true;
     }
 
     void read_tilesets(const json& map)

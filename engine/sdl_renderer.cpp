@@ -148,7 +148,8 @@ void SdlRenderer::begin_frame(const World& world)
         return;
     }
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    const Color c = world.room_background();
+    SDL_SetRenderDrawColor(sdl_, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, 255);
     SDL_RenderClear(sdl_);
 }
 

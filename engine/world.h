@@ -110,6 +110,7 @@ public:
     const std::string& room_error() const { return room_error_; }
     double room_width() const { return room_width_; }
     double room_height() const { return room_height_; }
+    Color room_background() const { return room_background_; }
     Instance* placed(const std::string& name) const;
     // Kinds a map named that the game does not have, each reported once.
     const std::vector<std::string>& unknown_kinds() const { return unknown_kinds_; }
@@ -205,6 +206,7 @@ private:
     std::string room_name_;
     std::string room_error_;
     double room_width_ = 1280, room_height_ = 720;
+    Color room_background_ = 0;
     std::vector<Layer> layers_;
     int next_layer_id_ = 1;
     int next_element_id_ = 1;

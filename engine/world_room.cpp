@@ -113,6 +113,7 @@ bool World::build_room(const RoomData& room)
     room_name_ = room.name;
     room_width_ = room.width;
     room_height_ = room.height;
+    room_background_ = room.background;
     view.port_width = room.view.port_width;
     view.port_height = room.view.port_height;
     view.x = room.view.x;

@@ -257,6 +257,10 @@ def tile_data(grid):
     return data
 
 
+# The plain backdrop every room shows behind its walls, a calm dusk blue.
+BACKGROUND = "#3d5a78"
+
+
 def make_map(room):
     grid = room["walls"]
     width, height = len(grid[0]), len(grid)
@@ -287,6 +291,7 @@ def make_map(room):
         "type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "orthogonal",
         "renderorder": "right-down", "infinite": False, "compressionlevel": -1,
         "width": width, "height": height, "tilewidth": CELL, "tileheight": CELL,
+        "backgroundcolor": BACKGROUND,
         "nextlayerid": len(out_layers) + 1, "nextobjectid": next_id,
         "properties": properties({"view_width": room["view"][0],
                                   "view_height": room["view"][1]}),

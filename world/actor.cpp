@@ -3,10 +3,10 @@
 
 #include "world/actor.h"
 
+#include "ui/playing_screen.h"
 #include "world/entity_setup.h"
 #include "world/hero_movement.h"
 #include "world/hooks.h"
-#include "world/keyboard_controls.h"
 #include "world/room_bounds.h"
 #include "world/targeting.h"
 #include "world/wall_collision.h"
@@ -106,10 +106,11 @@ void actor::on_collision(Instance& other, Kind /*with*/)
     sc_collision_enemy(*this, cmd_update, &static_cast<Entity&>(other));
 }
 
-// On a desktop his keys stand in for the touch controls.
+// His room gets the playing screen's touch controls, which the mouse, touch and their keys
+// drive.
 void actor::on_room_start()
 {
-    keyboard_controls_ensure(world());
+    sc_playing_screen_ensure(game());
 }
 
 void actor::on_draw()

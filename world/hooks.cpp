@@ -167,6 +167,12 @@ void sc_art_speed(Entity& self, int /*command*/)
     hook_note(self.game(), "sc_art_speed");
 }
 
+void sc_art_skill_math(int command, Entity& target)
+{
+    const char* phase = command == cmd_start ? "start" : command == cmd_stop ? "stop" : "update";
+    hook_note(target.game(), std::string("sc_art_skill_math ") + phase);
+}
+
 void sc_particle_aura(Entity& self)
 {
     hook_note(self.game(), "sc_particle_aura");

@@ -55,6 +55,9 @@ void sc_draw_bar_set(Entity& self, double x, double y, double w, double h);
 
 // Skills, effects and particles.
 void sc_art_speed(Entity& self, int command);
+// A running skill's phases (`cmd_start`, `cmd_update`, `cmd_stop`) on the hero; the log names
+// the phase.
+void sc_art_skill_math(int command, Entity& target);
 void sc_particle_damage(Entity& self, bool on);
 void sc_particle_damage_math(Entity& self);
 void sc_particle_aura(Entity& self);

@@ -13,7 +13,7 @@ namespace qx3 {
 namespace {
 
 const char* good_map = R"({
-  "width": 40, "height": 20, "tilewidth": 32, "tileheight": 32,
+  "width": 40, "height": 20, "tilewidth": 32, "tileheight": 32, "backgroundcolor": "#3d5a78",
   "properties": [{"name": "view_width", "type": "int", "value": 960},
                  {"name": "view_height", "type": "int", "value": 540}],
   "tilesets": [{"firstgid": 1, "source": "walls.tsj"}],
@@ -38,6 +38,7 @@ TEST(RoomMap, ReadsSizeViewLayersTilesAndPlacements)
     EXPECT_EQ(r.room.width, 1280);
     EXPECT_EQ(r.room.height, 640);
     EXPECT_EQ(r.room.view.port_width, 960);
+    EXPECT_EQ(r.room.background, 0x785a3du) << "blue in the high byte";
     ASSERT_EQ(r.room.layers.size(), 3u);
     EXPECT_EQ(r.room.layers[0].depth, 500);
     EXPECT_EQ(r.room.layers[0].background.sprite, g->sprites.find("s_test_32"));
@@ -74,6 +75,9 @@ TEST(RoomMap, ABrokenMapNamesTheFileAndFieldAndTheGameStaysInItsRoom)
         {"not json", "not a JSON map"},
         {R"({"width": 4, "height": 4, "tilewidth": 32, "layers": []})", "tileheight"},
         {R"({"width": 4, "height": 4, "tilewidth": 32, "tileheight": 32})", "layers"},
+        {R"({"width": 4, "height": 4, "tilewidth": 32, "tileheight": 32, "layers": [],
+            "backgroundcolor": "blue"})",
+         "backgroundcolor"},
         {R"({"width": 4, "height": 4, "tilewidth": 32, "tileheight": 32, "layers": [
             {"name": "l", "type": "objectgroup", "objects": [{"type": "probe", "x": 1}]}]})",
          "layers[0] (l).objects[0].y"},

@@ -2,7 +2,8 @@
 // footsteps, the jetpack's hue, the ghost pose his drawing writes, and his desktop keys.
 
 #include "tests/world/level.h"
-#include "world/keyboard_controls.h"
+#include "ui/movement_controls.h"
+#include "ui/playing_screen.h"
 #include "world/obj_trap.h"
 #include "world/pause.h"
 
@@ -160,18 +161,14 @@ TEST(Hero, TheExhaustHueSwingsBetweenItsBoundsEveryVisibleStep)
     EXPECT_GE(low, 0);
 }
 
-TEST(HeroKeys, ArrowKeysDriveHisFlagsAndLeaveThemAloneWhileUntouched)
+TEST(HeroKeys, TheTouchControlsKeysDriveHisFlags)
 {
     test::Level l;
     l.wall(0, 600, 1280, 48);
     auto& h = l.hero(400, 576);
-    keyboard_controls_ensure(*l.g);
-    keyboard_controls_ensure(*l.g);
-    EXPECT_EQ(l.g->count(kind_of<keyboard_controls>()), 1);
-    h._control_jump = true; // written by something else
-    l.steps(3);
-    EXPECT_TRUE(h._control_jump);
-    h._control_jump = false;
+    sc_playing_screen_ensure(*l.g);
+    sc_playing_screen_ensure(*l.g);
+    EXPECT_EQ(l.g->count(kind_of<control_right>()), 1);
     l.g->input.key_down(39);
     l.steps(1);
     EXPECT_TRUE(h._control_right);
@@ -202,7 +199,7 @@ TEST(HeroRoom, PlacedWallsTakeTheSizeOfTheirRectangle)
     auto* floor = g->all<obj_wall_static>().at(0);
     EXPECT_DOUBLE_EQ(floor->width, 1280);
     EXPECT_DOUBLE_EQ(floor->box().right, 1280);
-    EXPECT_EQ(g->count(kind_of<keyboard_controls>()), 1) << "the hero's keys on a desktop";
+    EXPECT_EQ(g->count(kind_of<control_jump>()), 1) << "the playing screen's controls";
     test::steps(*g, 60);
     EXPECT_TRUE(g->all<actor>().at(0)->_bottom);
 }

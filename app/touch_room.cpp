@@ -1,0 +1,53 @@
+#include "app/touch_room.h"
+
+#include "core/game.h"
+#include "world/actor.h"
+#include "world/obj_wall.h"
+
+namespace qx3 {
+namespace {
+
+Placement& put(RoomData& r, Kind kind, double x, double y)
+{
+    Placement p;
+    p.kind = kind;
+    p.kind_name = kind.name();
+    p.layer = "instances";
+    p.x = x;
+    p.y = y;
+    r.placements.push_back(p);
+    return r.placements.back();
+}
+
+void wall(RoomData& r, double x, double y, double w, double h)
+{
+    Placement& p = put(r, kind_of<obj_wall_static>(), x, y);
+    p.width = w;
+    p.height = h;
+}
+
+} // namespace
+
+void add_touch_room(Game& g)
+{
+    RoomData r;
+    r.name = touch_room;
+    Layer sky;
+    sky.name = "color";
+    sky.depth = 999;
+    sky.type = LayerType::background;
+    sky.background.has_color = true;
+    sky.background.color = 0x806040;
+    r.layers.push_back(sky);
+    Layer top;
+    top.name = "instances";
+    r.layers.push_back(top);
+    wall(r, 0, 624, 1280, 96);
+    wall(r, 0, 0, 48, 624);
+    wall(r, 1232, 0, 48, 624);
+    wall(r, 480, 480, 320, 48);
+    put(r, kind_of<actor>(), 240, 560);
+    g.add_room(std::move(r));
+}
+
+} // namespace qx3

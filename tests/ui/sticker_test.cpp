@@ -1,0 +1,64 @@
+// Stickers: the zoom and fade of the animated ones, which run only while their screen shows.
+
+#include "core/screen_codes.h"
+#include "tests/ui/screen_fixture.h"
+#include "ui/generic_stickers.h"
+#include "ui/screen.h"
+
+namespace qx3 {
+namespace {
+
+using Stickers = test::ScreenTest;
+
+TEST(ZoomFadeEntrance, ReachesFullSizeAfter18DrawsAndFullStrengthAfter30)
+{
+    ZoomFade z;
+    int to_size = 0, to_strength = 0;
+    for (int n = 1; n <= 40; ++n) {
+        z.advance();
+        if (z.zoom == 1 && to_size == 0)
+            to_size = n;
+        if (z.alpha == 1 && to_strength == 0)
+            to_strength = n;
+    }
+    EXPECT_EQ(to_size, 18);
+    EXPECT_EQ(to_strength, 30);
+}
+
+TEST_F(Stickers, APictureOnAHiddenScreenWaitsForItsScreenToZoomIn)
+{
+    auto& pic = element<st_ui_pic>(screen_finish);
+    EXPECT_GE(pic.angle, -5);
+    EXPECT_LE(pic.angle, 5);
+    test::steps(*g, 5);
+    EXPECT_DOUBLE_EQ(pic.entrance.zoom, 10);
+    sc_ui_show(*g, screen_finish);
+    test::steps(*g, 2);
+    EXPECT_DOUBLE_EQ(pic.entrance.zoom, 9);
+    EXPECT_DOUBLE_EQ(pic.entrance.alpha, 0.3);
+}
+
+TEST_F(Stickers, ATextStickerWithoutTextHoldsItsEntrance)
+{
+    auto& t = element<st_ui_text_sticker>(screen_finish);
+    sc_ui_show(*g, screen_finish);
+    test::steps(*g, 3);
+    EXPECT_DOUBLE_EQ(t.entrance.zoom, 10);
+    t.text = "win";
+    g->step();
+    EXPECT_DOUBLE_EQ(t.entrance.zoom, 9.5);
+}
+
+TEST_F(Stickers, DefaultsOfTheFillsAndBands)
+{
+    EXPECT_DOUBLE_EQ(element<st_ui_color>(screen_main).alpha, 0);
+    EXPECT_EQ(element<st_ui_color>(screen_main).color, c_white);
+    EXPECT_DOUBLE_EQ(element<st_ui_gradient>(screen_main).alpha, 0.85);
+    auto& back = element<st_ui_background>(screen_main);
+    EXPECT_EQ(back.index, no_sprite);
+    EXPECT_DOUBLE_EQ(back.scale, 1);
+    EXPECT_DOUBLE_EQ(element<st_ui_misc_menu>(screen_main).scale, 0.6);
+}
+
+} // namespace
+} // namespace qx3

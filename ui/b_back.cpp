@@ -1,0 +1,61 @@
+#include "ui/b_back.h"
+
+#include "core/game.h"
+#include "core/screen_codes.h"
+#include "ui/controller_flash.h"
+#include "ui/generic_stickers.h"
+#include "ui/screen.h"
+#include "world/pause.h"
+
+namespace qx3 {
+
+namespace {
+
+constexpr int tint_timer = 2;
+
+// The colour of the last pattern backdrop of its own screen, white when there is none.
+Color backdrop_tint(const b_back& self)
+{
+    Color c = c_white;
+    for (auto* b : self.world().all<st_ui_background>())
+        if (b->ui_type == self.ui_type)
+            c = b->color;
+    return c;
+}
+
+} // namespace
+
+void b_back::on_create()
+{
+    button::on_create();
+    key = 8;
+    sprite = world().sprites.find("s_b_back");
+    mask = no_sprite;
+    timer[tint_timer] = 1;
+}
+
+void b_back::on_timer(int n)
+{
+    button::on_timer(n);
+    Game& g = game();
+    if (n == 0) {
+        sc_flash_on(*this, 1);
+    } else if (n == 1) {
+        if (ui_return == screen_control)
+            sc_pause(g, false);
+        sc_ui_show(g, ui_return);
+    } else if (n == tint_timer) {
+        tint = backdrop_tint(*this);
+    }
+}
+
+void b_back::on_draw_gui()
+{
+    if (!active)
+        return;
+    Draw& d = world().draw;
+    d.sprite(world().sprites.find("s_b_form_1"), 0, x, y, 1, 1, 0, tint, alpha);
+    d.sprite(sprite, frame, x, y, 0.7, 0.7, 0, c_white, alpha);
+}
+
+} // namespace qx3

@@ -1,0 +1,56 @@
+#pragma once
+// The button base: every pressable screen element (menu buttons, list items, touch controls,
+// the weapon chooser's controls). Its press logic turns touches and a key into three flags
+// and, for a single-touch button, takes the press lock and arms its delayed action.
+
+#include "engine/instance.h"
+#include "engine/path.h"
+
+#include <string>
+
+namespace qx3 {
+
+class button : public Instance {
+public:
+    QX3_KIND(button, Instance)
+
+    void on_create() override;
+    void on_step() override;
+    void on_end_step() override;
+    void on_timer(int n) override;
+    void on_destroy() override;
+    void on_draw() override {}
+    void on_draw_gui() override;
+    void on_draw_gui_end() override;
+
+    // A single-touch button reads touch 0 alone and obeys the press lock.
+    bool single_touch() const { return multi_touch == 1; }
+    // The touch area in screen space: the mask times the image scale, around the button.
+    Box touch_area() const { return box(); }
+
+    int ui_type = 0;
+    bool active = false;
+    bool pressed = false;
+    bool pressed_down = false;
+    bool pressed_up = false;
+    int key = none;
+    int multi_touch = 1;
+    int button_timer = 15;
+    bool locked = false;
+    std::string sound = "snd_click_1";
+    std::string sound_lock = "snd_click_3_lock";
+    std::string sound_select = "snd_click_4_select";
+    double path_speed = 2;
+    Id scroll = none;
+    bool select = false;
+    bool click = false;
+    bool check = false;
+    std::string name_id;
+    // The press bounce along `path_button`.
+    PathRun bounce;
+};
+
+// The press logic, run as the button every step while it is active.
+void sc_button_math(button& self);
+
+} // namespace qx3

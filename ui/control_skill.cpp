@@ -1,0 +1,76 @@
+#include "ui/control_skill.h"
+
+#include "core/game.h"
+#include "world/actor.h"
+#include "world/hooks.h"
+
+#include <algorithm>
+
+namespace qx3 {
+
+namespace {
+
+void skill_phase(control_skill& self, int command)
+{
+    if (auto* hero = static_cast<actor*>(self.world().first(kind_of<actor>())))
+        sc_art_skill_math(command, *hero);
+}
+
+void skill_end(control_skill& self)
+{
+    self._skill_reload = 0;
+    self._skill_timer = 0;
+    self.skill_active = false;
+    skill_phase(self, cmd_stop);
+}
+
+} // namespace
+
+void control_skill::on_create()
+{
+    control::on_create();
+    key = 17;
+    visual_scale = 0.8;
+}
+
+// Charge and time run stand still while the world is paused; a running skill's update does
+// not.
+void control_skill::on_step()
+{
+    control::on_step();
+    if (!active || skill_type == none)
+        return;
+    const bool paused = game().pause;
+    if (!skill_active) {
+        if (!paused)
+            _skill_reload = std::min(_skill_reload + 1, skill_reload);
+        if (!pressed_down || _skill_reload != skill_reload)
+            return;
+        _skill_reload = 0;
+        _skill_timer = 0;
+        skill_active = true;
+        skill_phase(*this, cmd_start);
+    }
+    if (!paused && skill_timer != none)
+        _skill_timer = std::min(_skill_timer + 1, skill_timer);
+    skill_phase(*this, cmd_update);
+    if (skill_timer == none || _skill_timer == skill_timer)
+        skill_end(*this);
+}
+
+void sc_control_skill_ready(control_skill& self, const std::string& name, int type, int timer,
+                            int reload)
+{
+    const int fps = self.game()._fps;
+    if (self.skill_name.empty()) {
+        self.skill_name = name;
+        self.skill_type = type;
+        self.skill_timer = timer == none ? none : timer * fps;
+        self.skill_reload = reload * fps;
+    }
+    self.skill_active = false;
+    self._skill_reload = self.skill_reload;
+    self._skill_timer = 0;
+}
+
+} // namespace qx3

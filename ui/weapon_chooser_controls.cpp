@@ -1,0 +1,115 @@
+#include "ui/weapon_chooser_controls.h"
+
+#include "core/game.h"
+#include "core/screen_codes.h"
+#include "ui/screen.h"
+#include "world/pause.h"
+
+namespace qx3 {
+
+namespace {
+
+// Closes the chooser `steps` steps from now, through every close control.
+void close_in(Game& g, int steps)
+{
+    for (auto* c : g.all<control_weapon_close>())
+        c->timer[0] = steps;
+}
+
+} // namespace
+
+void control_weapon_close::on_create()
+{
+    button::on_create();
+    key = 8;
+}
+
+void control_weapon_close::on_timer(int n)
+{
+    button::on_timer(n);
+    if (n != 0)
+        return;
+    Game& g = game();
+    sc_ui_clear(g, screen_weapon);
+    sc_ui_show(g, screen_control);
+    sc_pause(g, false);
+}
+
+void control_weapon_equip::on_create()
+{
+    button::on_create();
+    key = 13;
+    sprite = world().sprites.find("s_b_equip");
+    mask = no_sprite;
+}
+
+void control_weapon_equip::on_timer(int n)
+{
+    button::on_timer(n);
+    if (n != 0)
+        return;
+    Game& g = game();
+    for (auto* card : g.all<control_weapon_type>())
+        if (card->select)
+            card->timer[1] = 1;
+    close_in(g, 2);
+}
+
+void control_weapon_auto::on_create()
+{
+    button::on_create();
+    sprite = world().sprites.find("s_b_weapon_auto");
+    mask = no_sprite;
+}
+
+void control_weapon_auto::on_step()
+{
+    button::on_step();
+    if (game().game_mode == mode_intro)
+        active = false;
+}
+
+void control_weapon_auto::on_timer(int n)
+{
+    button::on_timer(n);
+    if (n != 0)
+        return;
+    Game& g = game();
+    g.ds_setting.weapon_auto = !g.ds_setting.weapon_auto;
+    g.ini(g.ds_ini.game).write_bool("setting", "weapon_auto", g.ds_setting.weapon_auto);
+}
+
+void control_weapon_auto::on_draw_gui()
+{
+    if (!active)
+        return;
+    const double f = game().ds_setting.weapon_auto ? 0 : 1;
+    world().draw.sprite(sprite, f, x, y, xscale, yscale, angle, c_white, alpha);
+}
+
+void control_weapon_type::on_create()
+{
+    button::on_create();
+    path_speed = 0;
+    Random& r = world().random;
+    angle = r.irange(45, 75);
+    x_add = -48 + r.range(-24, 24);
+    y_add = 48 + r.range(-24, 24);
+    const int backs = world().sprites[world().sprites.find("s_art_bg")].frames;
+    skin_back = backs > 0 ? r.irange(0, backs - 1) : 0;
+}
+
+void control_weapon_type::on_step()
+{
+    // The second tap is spent here, so the held lock cannot replay it every step.
+    if (active && click && double_click) {
+        click = false;
+        timer[1] = 1;
+        close_in(game(), 2);
+    }
+    button::on_step();
+    if (active)
+        double_click = pressed_down;
+}
+
+} // namespace qx3
