@@ -8,6 +8,8 @@
 #include "core/outside_calls.h"
 #include "core/speedrun_clock.h"
 #include "core/stage_start.h"
+#include "ui/playing_screen.h"
+#include "ui/screen.h"
 #include "world/actor.h"
 #include "world/obj_finish.h"
 #include "world/obj_wall_box.h"

@@ -6,8 +6,8 @@
 #include "core/level_kinds.h"
 #include "core/mode_start_hooks.h"
 #include "core/money.h"
-#include "core/outside_calls.h"
 #include "core/save_progress.h"
+#include "ui/screen.h"
 #include "world/hooks.h"
 
 namespace qx3 {

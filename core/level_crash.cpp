@@ -2,7 +2,8 @@
 
 #include "core/controller_game.h"
 #include "core/level_hooks.h"
-#include "core/outside_calls.h"
+#include "ui/control_skill.h"
+#include "ui/screen.h"
 
 namespace qx3 {
 namespace {
@@ -13,6 +14,14 @@ void show_crash_screen(Game& g)
     sc_ui_clear(g, screen_crash);
     sc_ui_crash(g);
     sc_ui_show(g, screen_crash);
+}
+
+bool cheat_running(Game& g)
+{
+    for (control_skill* b : g.all<control_skill>())
+        if (b->alive() && b->skill_type == art_cheat && b->skill_active)
+            return true;
+    return false;
 }
 
 void speedrun_crash(Game& g)
@@ -28,7 +37,7 @@ void speedrun_crash(Game& g)
 // A free respawn is spent only when the hero did come back.
 void stage_crash(Game& g)
 {
-    if (sc_art_cheat_running(g)) {
+    if (cheat_running(g)) {
         sc_respawn_actor(g);
     } else if (g.ds_respawn.free > 0) {
         sc_respawn_actor(g);

@@ -2,7 +2,7 @@
 
 #include "core/controller_game.h"
 #include "core/create.h"
-#include "core/outside_calls.h"
+#include "ui/screen.h"
 #include "world/actor.h"
 #include "world/hooks.h"
 #include "world/pause.h"
@@ -66,11 +66,6 @@ void sc_art_free_respawn(Game& g)
         g.ds_respawn.free -= 1;
 }
 
-bool sc_art_cheat_running(Game& /*g*/)
-{
-    return false;
-}
-
 std::vector<std::string> sc_weapon_owned(Game& /*g*/)
 {
     return {};
@@ -110,11 +105,6 @@ void sc_respawn_actor(Game& g)
     sc_ui_show(g, screen_control);
     g.crash = false;
     instance_create<actor>(g, r.x, r.y);
-}
-
-void sc_ui_control(Game& g)
-{
-    hook_note(g, "sc_ui_control");
 }
 
 void sc_ui_crash(Game& g)

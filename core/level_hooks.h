@@ -30,10 +30,9 @@ void sc_parallax_math(Game& g);
 void sc_mark(Game& g, int command);
 
 // Skills: the stage's skill slots (cmd_set loads or rolls them and shows the start screen,
-// cmd_save keeps them for the stage), a free respawn spent, the cheat skill running.
+// cmd_save keeps them for the stage), a free respawn spent.
 void sc_art_slot(Game& g, int command);
 void sc_art_free_respawn(Game& g);
-bool sc_art_cheat_running(Game& g);
 
 // Weapons: the keys the player owns, and the arena's weapon pickups armed.
 std::vector<std::string> sc_weapon_owned(Game& g);
@@ -47,9 +46,8 @@ void sc_team_random(Game& g);
 void sc_respawn_team(Game& g);
 void sc_respawn_actor(Game& g);
 
-// Screens built in the level: the playing, death and finish screens, and the fight picture
-// at a screen position on the playing screen.
-void sc_ui_control(Game& g);
+// Screens built in the level: the death and finish screens, and the fight picture at a
+// screen position on the playing screen.
 void sc_ui_crash(Game& g);
 void sc_ui_finish(Game& g);
 void st_ui_fight_pic_create(Game& g, double x, double y);

@@ -12,7 +12,5 @@ void sc_secret_config(Game&) {}
 void sc_locale_config(Game&) {}
 void sc_particle_system_math(Game&, int) {}
 void sc_post_leaderboard(Game&) {}
-void sc_ui_show(Game&, int) {}
-void sc_ui_clear(Game&, int) {}
 
 } // namespace qx3

@@ -18,8 +18,5 @@ void sc_locale_config(Game& g);
 void sc_particle_system_math(Game& g, int command);
 // Submits the stored records to the leaderboards.
 void sc_post_leaderboard(Game& g);
-// Shows the screen of a code; destroys the elements of a code, or of every screen.
-void sc_ui_show(Game& g, int code);
-void sc_ui_clear(Game& g, int code);
 
 } // namespace qx3

@@ -3,6 +3,7 @@
 // even before he has recorded a respawn point.
 
 #include "tests/level/level_fixture.h"
+#include "ui/control_skill.h"
 
 namespace qx3 {
 namespace {
@@ -85,6 +86,26 @@ TEST_F(HeroDeathTest, AStageFreeRespawnIsSpentOnlyWhenTheHeroComesBack)
     }
 }
 
+TEST_F(HeroDeathTest, TheRunningCheatSkillBringsTheStageHeroBackWithoutSpendingARespawn)
+{
+    start(mode_stage);
+    steps(1);
+    auto& skill = g->create<control_skill>(0, 0);
+    skill.skill_type = art_cheat;
+    skill.skill_active = true;
+    g->ds_respawn.free = 1;
+    point_at(700, floor_y - 24);
+    die();
+    ASSERT_NE(hero(), nullptr);
+    EXPECT_EQ(g->ds_respawn.free, 1);
+    EXPECT_EQ(count("sc_art_free_respawn"), 0);
+    skill.skill_active = false;
+    g->ds_respawn.free = 0;
+    die();
+    EXPECT_EQ(hero(), nullptr) << "a cheat that is not running does not help";
+    EXPECT_EQ(count("sc_ui_crash"), 1);
+}
+
 TEST_F(HeroDeathTest, TheIntroBringsHimBackAtHisPointOrElseAtHisStart)
 {
     start(mode_intro);
@@ -118,6 +139,17 @@ TEST_F(HeroDeathTest, ALevelStartsWithoutARespawnPointOrSkills)
     EXPECT_EQ(g->ds_money.gold.earn, 0);
     EXPECT_EQ(g->attempt, 1);
     EXPECT_TRUE(g->pause) << "a stage waits on its start screen";
+}
+
+TEST_F(LevelTest, AnIntroRoomWithoutAHeroBringsNobodyBack)
+{
+    start(mode_intro);
+    steps(1);
+    kill_hero();
+    steps(100);
+    EXPECT_EQ(hero(), nullptr);
+    EXPECT_FALSE(g->ds_respawn.respawn) << "no start to count as his point";
+    EXPECT_EQ(count("sc_respawn_actor"), 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "assets/art.h"
 #include "core/game_config.h"
+#include "ui/control.h"
 #include "world/obj_wall.h"
 
 #include <algorithm>
@@ -77,6 +78,19 @@ void LevelTest::steps(int n)
 int LevelTest::count(const std::string& call) const
 {
     return static_cast<int>(std::count(log.begin(), log.end(), call));
+}
+
+int LevelTest::controls() const
+{
+    return g->count(kind_of<control>());
+}
+
+int LevelTest::controls_shown() const
+{
+    int shown = 0;
+    for (control* c : g->all<control>())
+        shown += c->active ? 1 : 0;
+    return shown;
 }
 
 void LevelTest::kill_hero()

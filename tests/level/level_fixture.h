@@ -86,6 +86,9 @@ protected:
     obj_finish* finish();
     void steps(int n);
     int count(const std::string& call) const;
+    // The playing screen's controls: how many there are, and how many are shown.
+    int controls() const;
+    int controls_shown() const;
     // The hero dies outside the arena as his death handler leaves things.
     void kill_hero();
 

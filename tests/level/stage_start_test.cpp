@@ -34,12 +34,13 @@ TEST_F(StageStartTest, AStageWaitsOnItsStartScreenAndOtherModesPlayAtOnce)
     start(mode_stage);
     EXPECT_TRUE(g->pause);
     EXPECT_EQ(count("sc_art_slot " + std::to_string(cmd_set)), 1);
-    EXPECT_EQ(count("sc_ui_control"), 0);
+    EXPECT_EQ(controls(), 0) << "the hero stands still until play is pressed";
     next_run();
     first_challenge(mode_speedrun);
     start(mode_speedrun);
     EXPECT_FALSE(g->pause);
-    EXPECT_EQ(count("sc_ui_control"), 1);
+    EXPECT_GT(controls(), 0);
+    EXPECT_EQ(controls_shown(), controls());
     EXPECT_EQ(count("sc_art_slot " + std::to_string(cmd_set)), 0);
 }
 
@@ -54,10 +55,13 @@ TEST_F(StageStartTest, TheFirstAttemptPreviewsTheFinishThenTheHero)
     EXPECT_EQ(count("sc_respawn_team"), 1);
     EXPECT_EQ(count("sc_art_slot " + std::to_string(cmd_save)), 1);
     EXPECT_EQ(hero()->timer[0], 1) << "he takes the chosen skills";
+    EXPECT_GT(controls(), 0);
+    EXPECT_EQ(controls_shown(), 0) << "no controls during the preview";
     EXPECT_EQ(steps_until("sc_camera_preview obj_finish"), 1);
     EXPECT_EQ(steps_until("sc_camera_preview actor"), 90 - 1);
     EXPECT_EQ(steps_until("sc_camera_postview"), 30);
     EXPECT_EQ(count("sc_cinema_close"), 1);
+    EXPECT_EQ(controls_shown(), controls());
     EXPECT_EQ(steps_until("st_ui_fight_pic"), 30);
 }
 
@@ -83,6 +87,8 @@ TEST_F(StageStartTest, NoPreviewOnTheSecondAttempt)
     ASSERT_EQ(g->attempt, 2);
     log.clear();
     sc_start(*g);
+    EXPECT_GT(controls(), 0);
+    EXPECT_EQ(controls_shown(), controls()) << "straight to play";
     steps(200);
     EXPECT_EQ(count("sc_camera_preview boss_ground"), 0);
     EXPECT_EQ(count("sc_camera_preview obj_finish"), 0);
