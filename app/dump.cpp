@@ -71,6 +71,7 @@ bool write_dump(const Game& g, const std::string& path, std::string* error)
                          {"width", g.view.width},
                          {"height", g.view.height},
                          {"angle", g.view.angle}}},
+                       {"unknown_kinds", g.unknown_kinds()},
                        {"instances", nlohmann::json::array()}};
     for (const Instance* i : g.everyone())
         doc["instances"].push_back(instance_json(g, *i));
