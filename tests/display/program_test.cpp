@@ -70,8 +70,9 @@ TEST(Program, ARunWithNoRoomBootsIntoTheMenuRoom)
     EXPECT_TRUE(std::filesystem::exists(p / "qx3_data.ini"));
 }
 
-// A level room as a reviewer dumps it: the hero's contact and input flags, and each kind the
-// game does not build yet named once, in the dump and on the run's error stream.
+// A level room as a reviewer dumps it: the level's globals, the hero's contact and input
+// flags, and each kind the game does not build yet named once, in the dump and on the run's
+// error stream.
 TEST(Program, TheDumpShowsTheHerosFlagsAndNamesEveryKindKeptInPlace)
 {
     test::DataFolder d;
@@ -82,6 +83,9 @@ TEST(Program, TheDumpShowsTheHerosFlagsAndNamesEveryKindKeptInPlace)
               0)
         << read(p / "out.txt");
     const auto state = nlohmann::json::parse(read(p / "state.json"));
+    EXPECT_EQ(state["globals"]["room_tag"], "") << "entered without a mode start";
+    EXPECT_EQ(state["globals"]["kill_max"], none);
+    EXPECT_EQ(state["globals"]["win"], false);
     std::set<std::string> unknown, kept;
     for (const auto& kind : state["unknown_kinds"])
         EXPECT_TRUE(unknown.insert(kind.get<std::string>()).second) << kind << " named twice";
