@@ -1,5 +1,6 @@
 #include "world/obj_key.h"
 
+#include "core/controller_game.h"
 #include "world/actor.h"
 #include "world/entity_setup.h"
 #include "world/hooks.h"
@@ -12,7 +13,22 @@ namespace {
 
 constexpr bool key_total = true, key_current = false;
 
-void key_count_add(Game& /*g*/, bool /*total*/) {}
+// The speedrun key record of the level controller; a taken key also pulses the in-level
+// info sticker, where the level shows one.
+void key_count_add(Game& g, bool total)
+{
+    controller_game* c = sc_controller_game(g);
+    if (!c)
+        return;
+    if (total) {
+        ++c->key.total;
+        return;
+    }
+    ++c->key.current;
+    const Kind info = kind_named("st_ui_info");
+    if (Instance* sticker = info ? g.first(info) : nullptr)
+        sticker->timer[0] = 1;
+}
 
 bool counts(const obj_key& self)
 {
