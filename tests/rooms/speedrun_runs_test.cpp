@@ -17,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace qx3 {
 namespace {
@@ -86,23 +85,17 @@ TEST(SpeedrunRuns, EveryRecordedRunCollectsEveryKeyAndTakesTheFinish)
 }
 
 // The window plays the same run to the same win: the chimney, the shortest of the runs.
-// The window's system libraries keep memory to the end, so the leak check stays with the
-// headless runs.
 TEST(SpeedrunRuns, ARecordedRunWinsInARealWindowToo)
 {
     ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0)
         << "xvfb-run is missing: tools/install-deps installs it";
     test::DataFolder d;
     const auto dump = d.path() / "state.json";
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
-        std::string(QX3_PROGRAM) + " --windowed --room level_9 --speedrun --seed 1 --steps 540" +
-        " --input " + (rooms_folder / "level_9.input").string() + " --data-dir " +
-        d.path().string() + " --dump " + dump.string() + " >" + (d.path() / "out.txt").string() +
-        " 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(test::run_windowed("--room level_9 --speedrun --seed 1 --steps 540 --input " +
+                                     (rooms_folder / "level_9.input").string() + " --data-dir " +
+                                     d.path().string() + " --dump " + dump.string(),
+                                 d),
+              0);
     std::ifstream in(dump);
     const auto state = nlohmann::json::parse(in);
     EXPECT_EQ(state["globals"]["win"], true);
