@@ -92,15 +92,13 @@ void obj_wall_brick::on_end_step()
 void obj_wall_brick::run_spread()
 {
     World& w = world();
-    const double offsets[4][2] = {{2, 0}, {-2, 0}, {0, 2}, {0, -2}};
-    for (const auto& o : offsets)
-        for (Instance* i : w.meetings(*this, x + o[0], y + o[1], kind())) {
-            auto& b = static_cast<obj_wall_brick&>(*i);
-            if (b.kind() != kind() || b.index != index || b.hide)
-                continue;
-            b.active = true;
-            b.check.arm(w, 1);
-        }
+    for (obj_wall* near : walls_touching(*this, kind())) {
+        auto& b = static_cast<obj_wall_brick&>(*near);
+        if (b.kind() != kind() || b.index != index || b.hide)
+            continue;
+        b.active = true;
+        b.check.arm(w, 1);
+    }
     check.arm(w, 1);
 }
 

@@ -33,6 +33,19 @@ TEST_F(SpeedrunKeys, ASpeedrunCountsItsPlainKeysAtTheStart)
     EXPECT_EQ(controller().key.current, 0);
 }
 
+TEST_F(SpeedrunKeys, ARestartCountsTheKeysAfreshAndTakesNone)
+{
+    hero_at(100, floor_y - 24);
+    key(400, 500);
+    key(500, 500);
+    start(mode_speedrun);
+    g->room_restart();
+    steps(1);
+    EXPECT_EQ(controller().key.total, 2);
+    EXPECT_EQ(controller().key.current, 0);
+    EXPECT_EQ(count("particle_item"), 0) << "keys gone with the room were not taken";
+}
+
 TEST_F(SpeedrunKeys, AKeyFallenOutOfTheRoomCountsAsTakenAndAHangingOneNeverFalls)
 {
     hero_at(100, floor_y - 24);
