@@ -62,6 +62,12 @@ bool write_dump(const Game& g, const std::string& path, std::string* error)
                          {"level", g.level},
                          {"kill", g.kill},
                          {"speedrun_steps", g.speedrun_steps},
+                         {"kill_max", g.kill_max},
+                         {"weather", g.weather},
+                         {"weapon_default", g.weapon_default},
+                         {"room_tag", g.room_tag},
+                         {"win", g.win},
+                         {"collision_dinamic_wall", g.collision_dinamic_wall},
                          {"hero", g.ds_actor.current},
                          {"stage", g.ds_stage.current},
                          {"challenge", g.ds_challenge.current}}},
@@ -71,6 +77,7 @@ bool write_dump(const Game& g, const std::string& path, std::string* error)
                          {"width", g.view.width},
                          {"height", g.view.height},
                          {"angle", g.view.angle}}},
+                       {"unknown_kinds", g.unknown_kinds()},
                        {"instances", nlohmann::json::array()}};
     for (const Instance* i : g.everyone())
         doc["instances"].push_back(instance_json(g, *i));

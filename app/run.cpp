@@ -71,10 +71,22 @@ bool prepare(Game& g, const Options& o, InputScript& script)
     return true;
 }
 
+// Names once each kind a map placed that the game does not build yet, kept in place inert.
+void report_unknown_kinds(const Game& g)
+{
+    if (g.unknown_kinds().empty())
+        return;
+    std::cerr << "kinds not built yet, kept in place:";
+    for (const std::string& kind : g.unknown_kinds())
+        std::cerr << ' ' << kind;
+    std::cerr << '\n';
+}
+
 // The dump shows the world as the last step left it; the game then ends through its
 // clean-up handlers.
 bool finish(Game& g, const Options& o, const SdlRenderer* r)
 {
+    report_unknown_kinds(g);
     bool ok = true;
     std::string error;
     if (!o.screenshot.empty() && !save_png(r ? r->frame() : Picture{}, o.screenshot, &error)) {

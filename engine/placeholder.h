@@ -10,6 +10,12 @@ class placeholder : public Instance {
 public:
     QX3_KIND(placeholder, Instance)
     void on_draw() override {}
+    // A dump names the kind the map asked for and the values the room gave it.
+    void describe(ValueMap& fields) const override
+    {
+        fields = values;
+        fields["kind_name"] = kind_name;
+    }
     void place(const ValueReader& v) override
     {
         for (const auto& [key, value] : v.values())

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "ui/path_button.h"
 #include "ui/press_input.h"
+#include "world/hooks.h"
 
 namespace qx3 {
 
@@ -17,6 +18,7 @@ void button_press(button& self)
         g.button_pressed = true;
         self.timer[0] = self.button_timer;
     }
+    sc_sound(self, {self.locked ? self.sound_lock : self.sound});
     if (self.locked || self.path_speed == 0)
         return;
     self.y = self.ystart;

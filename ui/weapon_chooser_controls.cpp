@@ -62,10 +62,15 @@ void control_weapon_auto::on_create()
     mask = no_sprite;
 }
 
+// Off where it could change nothing: in the intro, and in a stage level that holds no random
+// weapon pickup to switch to.
 void control_weapon_auto::on_step()
 {
     button::on_step();
-    if (game().game_mode == mode_intro)
+    const Game& g = game();
+    if (g.game_mode == mode_intro)
+        active = false;
+    if (g.game_mode == mode_stage && g.count(kinds::find("obj_item_weapon_random")) == 0)
         active = false;
 }
 

@@ -27,6 +27,9 @@ class Entity : public Instance {
 public:
     QX3_KIND(Entity, Instance)
 
+    // A dump shows the contact flags, the input flags, the own speeds and the health.
+    void describe(ValueMap& fields) const override;
+
     // The body runs its own speeds (`_hspeed`): the hero, walkers, loose bodies and movers
     // take their motion from their next step after a pause, not from `speed_pause`.
     bool has_own_speed = false;

@@ -62,7 +62,7 @@ void sc_draw_weapon(Entity& self)
     hook_note(self.game(), "sc_draw_weapon");
 }
 
-void sc_sound(Entity& self, std::initializer_list<std::string_view> sounds, bool /*positional*/)
+void sc_sound(Instance& self, std::initializer_list<std::string_view> sounds, bool /*positional*/)
 {
     if (sounds.size() == 0 || sounds.begin()->empty())
         return; // `none` plays nothing

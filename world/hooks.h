@@ -1,8 +1,8 @@
 #pragma once
-// Stand-ins for routines of combat, presentation and the interface that the bodies call but
-// that are built elsewhere: each keeps its real name and arguments and does the least the
-// bodies rely on, and writes its name to the game's hook log so tests can see the calls.
-// Each one is replaced by its real routine when that lands.
+// Stand-ins for routines of combat, presentation and the interface that the bodies (and the
+// buttons, for sound) call but that are built elsewhere: each keeps its real name and arguments and
+// does the least the bodies rely on, and writes its name to the game's hook log so tests can see
+// the calls. Each one is replaced by its real routine when that lands.
 
 #include "world/anim_records.h"
 #include "world/entity.h"
@@ -28,8 +28,8 @@ void sc_weapon_actor(Entity& self);
 void sc_shoot(Entity& self);
 void sc_draw_weapon(Entity& self);
 
-// Sound: one of the named sounds, positioned at the body when asked.
-void sc_sound(Entity& self, std::initializer_list<std::string_view> sounds,
+// Sound: one of the named sounds, positioned at the instance when asked.
+void sc_sound(Instance& self, std::initializer_list<std::string_view> sounds,
               bool positional = false);
 
 // Blood marks on walls and splashes of the hero.

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sys/wait.h>
 
 namespace qx3 {
@@ -67,6 +68,42 @@ TEST(Program, ARunWithNoRoomBootsIntoTheMenuRoom)
     EXPECT_EQ(state["room"], "room_menu");
     EXPECT_EQ(state["instances"][0]["kind"], "controller_total");
     EXPECT_TRUE(std::filesystem::exists(p / "qx3_data.ini"));
+}
+
+// A level room as a reviewer dumps it: the level's globals, the hero's contact and input
+// flags, and each kind the game does not build yet named once, in the dump and on the run's
+// error stream.
+TEST(Program, TheDumpShowsTheHerosFlagsAndNamesEveryKindKeptInPlace)
+{
+    test::DataFolder d;
+    const auto p = d.path();
+    ASSERT_EQ(run("--headless --room stage_1 --steps 60 --data-dir " + p.string() + " --dump " +
+                      (p / "state.json").string(),
+                  d),
+              0)
+        << read(p / "out.txt");
+    const auto state = nlohmann::json::parse(read(p / "state.json"));
+    EXPECT_EQ(state["globals"]["room_tag"], "") << "entered without a mode start";
+    EXPECT_EQ(state["globals"]["kill_max"], none);
+    EXPECT_EQ(state["globals"]["win"], false);
+    std::set<std::string> unknown, kept;
+    for (const auto& kind : state["unknown_kinds"])
+        EXPECT_TRUE(unknown.insert(kind.get<std::string>()).second) << kind << " named twice";
+    int heroes = 0;
+    for (const auto& i : state["instances"]) {
+        if (i["kind"] == "placeholder")
+            kept.insert(i["fields"]["kind_name"].get<std::string>());
+        if (i["kind"] != "actor")
+            continue;
+        ++heroes;
+        EXPECT_EQ(i["fields"]["_bottom"], 1) << "he stands on the floor";
+        EXPECT_EQ(i["fields"]["_control_right"], 0);
+    }
+    EXPECT_EQ(heroes, 1);
+    EXPECT_EQ(kept, unknown);
+    const std::string out = read(p / "out.txt");
+    for (const std::string& kind : unknown)
+        EXPECT_NE(out.find(" " + kind), std::string::npos) << kind << " is not reported";
 }
 
 TEST(Program, MistakesOnTheCommandLineStopItClearly)

@@ -85,6 +85,31 @@ TEST_F(Buttons, ALockedButtonRunsItsDelayWithoutBouncing)
     EXPECT_EQ(b.acted[0].timer, 0);
 }
 
+TEST_F(Buttons, APressPlaysTheButtonsSoundOrTheLockSoundOnce)
+{
+    struct Case {
+        const char *sound, *sound_lock;
+        bool locked;
+        long played;
+    };
+    for (auto c : {Case{"snd_click_1", "snd_click_3_lock", false, 1}, Case{"", "x", false, 0},
+                   Case{"", "snd_click_3_lock", true, 1}, Case{"snd_click_1", "", true, 0}}) {
+        auto& b = element<b_test_lead>(screen_main);
+        b.sound = c.sound;
+        b.sound_lock = c.sound_lock;
+        b.locked = c.locked;
+        show(*g, screen_main);
+        std::vector<std::string> log;
+        g->hook_log = &log;
+        b.click = true;
+        test::steps(*g, 15);
+        g->hook_log = nullptr;
+        EXPECT_EQ(std::count(log.begin(), log.end(), "sc_sound"), c.played)
+            << c.sound << " locked " << c.locked;
+        g->destroy(b);
+    }
+}
+
 TEST_F(Buttons, ThePressBounceDipsAndComesBackToTheStartHeight)
 {
     auto& b = element<button>(screen_main, 200, 300);

@@ -129,7 +129,7 @@ TEST_F(WeaponChooser, ATapAfterThePressOnlyPressesAgain)
     EXPECT_EQ(g->count(kind_of<control_weapon_close>()), 1);
 }
 
-TEST_F(WeaponChooser, TheToggleFlipsTheSettingAndStaysOffInTheIntro)
+TEST_F(WeaponChooser, TheToggleFlipsTheSettingAndIsSavedAtOnce)
 {
     auto& toggle = element<control_weapon_auto>(screen_weapon);
     toggle.active = true;
@@ -137,9 +137,24 @@ TEST_F(WeaponChooser, TheToggleFlipsTheSettingAndStaysOffInTheIntro)
     test::steps(*g, 16);
     EXPECT_FALSE(g->ds_setting.weapon_auto);
     EXPECT_FALSE(data().read_bool("setting", "weapon_auto", true)) << "saved at once";
-    g->game_mode = mode_intro;
-    g->step();
-    EXPECT_FALSE(toggle.active);
+}
+
+// A level without random weapon pickups has nothing for the toggle to change.
+TEST_F(WeaponChooser, TheToggleIsOffInTheIntroAndInAStageLevelWithoutRandomWeapons)
+{
+    struct Case {
+        int mode;
+        bool shown;
+    };
+    for (auto [mode, shown] : {Case{mode_intro, false}, Case{mode_stage, false},
+                               Case{mode_arena, true}, Case{mode_speedrun, true}}) {
+        auto& toggle = element<control_weapon_auto>(screen_weapon);
+        toggle.active = true;
+        g->game_mode = mode;
+        g->step();
+        EXPECT_EQ(toggle.active, shown) << "mode " << mode;
+        g->destroy(toggle);
+    }
 }
 
 TEST_F(WeaponChooser, CardsAreTiltedAndOffsetWithinTheirRanges)
