@@ -9,6 +9,7 @@
 #include "core/cost_table.h"
 #include "core/game_record.h"
 #include "core/money.h"
+#include "core/respawn_record.h"
 #include "core/screen_codes.h"
 #include "core/setting_table.h"
 #include "core/stage_table.h"
@@ -17,6 +18,7 @@
 #include "engine/services.h"
 #include "engine/world.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -74,6 +76,14 @@ public:
     // The instances the running pause stopped, with the speed each had.
     std::vector<std::pair<Id, double>> pause_frozen;
 
+    // The level being played: the hero dead and waiting for the death flow, the frags of
+    // the hero's side and of the bots' side, the item of the drop skill and the blade traps'
+    // two layers (the blades, their blood).
+    bool crash = false;
+    std::array<int, 2> frag{0, 0};
+    std::string kill_drop_item = "empty";
+    std::array<int, 2> mark_blade{0, 0};
+
     // Tables.
     GameRecord ds_game;
     IniNames ds_ini;
@@ -89,6 +99,7 @@ public:
     SettingTable ds_setting;
     MoneyTable ds_money;
     StatsTable ds_stats;
+    RespawnRecord ds_respawn;
 };
 
 } // namespace qx3

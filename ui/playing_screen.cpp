@@ -1,5 +1,6 @@
 #include "ui/playing_screen.h"
 
+#include "core/controller_game.h"
 #include "core/create.h"
 #include "core/game.h"
 #include "ui/movement_controls.h"
@@ -25,7 +26,7 @@ void sc_playing_screen_ensure(Game& g)
     v.follow_kind = kind_of<actor>();
     v.border_x = v.width / 2;
     v.border_y = v.height / 2;
-    if (g.count(kind_of<control>()) > 0)
+    if (g.count(kind_of<control>()) > 0 || g.count(kind_of<controller_game>()) > 0)
         return;
     sc_ui_clear(g, screen_control);
     sc_ui_control(g);

@@ -10,7 +10,8 @@ class Game;
 
 // Builds the playing screen's controls (the builder of `screen_control`, run as its opener).
 void sc_ui_control(Game& g);
-// At a room start with a hero: builds and shows the playing screen unless it is built.
+// At a room start with a hero: builds and shows the playing screen unless it is built or a
+// level controller, which shows the level's screens itself, is in the room.
 void sc_playing_screen_ensure(Game& g);
 
 } // namespace qx3
