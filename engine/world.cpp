@@ -236,8 +236,8 @@ void World::run_async()
 
 void World::run_timers()
 {
-    each_event([](Instance& inst) {
-        if (inst.timers_held)
+    each_event([this](Instance& inst) {
+        if (inst.timers_held || inst.is(timers_held_kind))
             return;
         for (int n = 0; n < timer_count && inst.alive(); ++n) {
             int& t = inst.timer[static_cast<size_t>(n)];
