@@ -19,6 +19,8 @@ std::optional<int> read_options(int argc, char** argv, Options& o)
     app.add_option("--steps", o.steps, "Quit after N steps")->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", o.screenshot, "Save the last drawn frame as a PNG");
     app.add_option("--room", o.room, "Start in the room NAME");
+    app.add_flag("--speedrun", o.speedrun, "Play the room of --room as its speedrun challenge")
+        ->needs(app.get_option("--room"));
     app.add_option("--input", o.input, "Play the scripted input FILE (see the README)");
     app.add_option("--dump", o.dump, "At the end, write the world's state as JSON to FILE");
     try {

@@ -16,6 +16,7 @@ struct Options {
     bool headless = false;
     long steps = -1; // -1 runs until the window is closed
     std::string screenshot, room, input, dump;
+    bool speedrun = false; // the room is played as its speedrun challenge
 };
 
 // Reads the command line; answers the exit code when the program should stop now (help,

@@ -10,6 +10,7 @@
 #include "engine/input_script.h"
 #include "engine/sdl_events.h"
 #include "engine/sdl_renderer.h"
+#include "rooms/speedrun_start.h"
 
 #include <SDL.h>
 
@@ -63,7 +64,11 @@ bool prepare(Game& g, const Options& o, InputScript& script)
     // it first, so every room finds its tables.
     if (room != room_menu)
         g.create<controller_total>(0, 0);
-    if (!g.enter_room(room)) {
+    if (o.speedrun && !speedrun_start(g, room)) {
+        std::cerr << "--speedrun: no speedrun is played in " << room << '\n';
+        return false;
+    }
+    if (!o.speedrun && !g.enter_room(room)) {
         std::cerr << "--room: " << g.room_error() << '\n';
         return false;
     }

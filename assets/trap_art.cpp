@@ -123,13 +123,13 @@ void add_trap_art(std::vector<Art>& art)
                 c.outlined_ellipse(8 + k * 16, 8 + ((k + f) % 2) * 2 - 1, 9, 5,
                                    shade(leaf, 0.12 * n - 0.3), 1.5);
         });
-    add(art, "s_obj_key_chain", 48, 48, 0, 0, 1, [](Canvas& c, int) {
+    add(art, "s_obj_wall_chain_lock", 48, 48, 0, 0, 1, [](Canvas& c, int) {
         c.rect(0, 0, 48, 48, ink);
         c.rect(3, 3, 42, 42, shade(gold, -0.45));
         for (int k = 0; k < 3; ++k)
             c.outlined_ellipse(24, 8 + k * 16, 6, 9, gold, 2);
     });
-    add(art, "s_obj_wall_chain_lock", 48, 48, 24, 24, 1, [](Canvas& c, int) {
+    add(art, "s_obj_key_chain", 48, 48, 24, 24, 1, [](Canvas& c, int) {
         c.outlined_round_rect(10, 20, 28, 22, 4, gold);
         c.outlined_ellipse(24, 18, 9, 11, shade(steel, -0.1), 2.5);
         c.circle(24, 30, 3.5, ink);

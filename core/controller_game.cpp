@@ -4,7 +4,6 @@
 #include "core/finish_check.h"
 #include "core/level_crash.h"
 #include "core/level_hooks.h"
-#include "core/level_kinds.h"
 #include "core/outside_calls.h"
 #include "core/speedrun_clock.h"
 #include "core/stage_start.h"
@@ -155,7 +154,7 @@ void controller_game::on_timer(int n)
             for (const std::string& bot : c->bot)
                 sc_arena_respawn(g, bot);
         sc_arena_respawn(g, g.ds_actor.current);
-        timer[timer_fight_pic] = 30;
+        timer[timer_fight_pic] = fight_pic_delay;
         break;
     case timer_fight_pic:
         st_ui_fight_pic_create(g, g.sW / 2.0, g.sH / 4.0);

@@ -26,6 +26,8 @@ inline constexpr int timer_fight_pic = 4;
 inline constexpr int timer_preview_finish = 9;
 inline constexpr int timer_preview_end = 10;
 inline constexpr int timer_preview_hero = 11;
+// The steps from the start of the fight to its picture.
+inline constexpr int fight_pic_delay = 30;
 
 class controller_game : public Instance {
 public:

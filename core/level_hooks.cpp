@@ -21,9 +21,11 @@ void sc_camera_math(Game& g)
 
 void sc_camera_preview(Game& g, Kind kind, int pan, int hold, int timer)
 {
+    if (!kind)
+        return;
     hook_note(g, "sc_camera_preview " + kind.name());
     controller_game* c = sc_controller_game(g);
-    if (c && kind && g.count(kind) > 0)
+    if (c && g.count(kind) > 0)
         c->timer[static_cast<size_t>(timer)] = pan + hold;
 }
 

@@ -43,7 +43,7 @@ void sc_start(Game& g)
     } else {
         sc_ui_show(g, screen_control);
         if (c && (boss_ground || boss_fly))
-            c->timer[timer_fight_pic] = 30;
+            c->timer[timer_fight_pic] = fight_pic_delay;
     }
     if (Instance* hero = sc_hero(g))
         hero->timer[0] = 1;
@@ -64,7 +64,7 @@ void sc_preview_chain(controller_game& self, int timer)
     } else if (timer == timer_preview_end) {
         sc_camera_postview(g);
         sc_cinema_close(g);
-        self.timer[timer_fight_pic] = 30;
+        self.timer[timer_fight_pic] = fight_pic_delay;
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 struct KindInfo {
     std::string name;
     Kind parent;
-    kinds::Factory make = nullptr;
+    kinds::Factory make;
     std::bitset<max_kinds> ancestors;
     std::vector<Kind> family;
 };
@@ -90,7 +90,7 @@ std::unique_ptr<Instance> Kind::make() const
 {
     if (!valid())
         return nullptr;
-    auto make = registry().info[static_cast<size_t>(id_)].make;
+    const auto& make = registry().info[static_cast<size_t>(id_)].make;
     return make ? make() : nullptr;
 }
 

@@ -4,6 +4,7 @@
 // that tables and lists can hold and that can make instances.
 
 #include <bitset>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,7 +42,7 @@ private:
 inline constexpr Kind no_kind{};
 
 namespace kinds {
-using Factory = std::unique_ptr<Instance> (*)();
+using Factory = std::function<std::unique_ptr<Instance>()>;
 Kind add(std::string_view name, Kind parent, Factory make);
 Kind find(std::string_view name);
 int count();

@@ -234,21 +234,30 @@ void World::run_async()
     }
 }
 
+// Every timer counts down first and only then do the ones that reached zero fire, so a
+// timer armed by a handler in this phase, on any instance, waits its full count.
 void World::run_timers()
 {
-    each_event([this](Instance& inst) {
-        if (inst.timers_held || inst.is(timers_held_kind))
-            return;
-        for (int n = 0; n < timer_count && inst.alive(); ++n) {
-            int& t = inst.timer[static_cast<size_t>(n)];
-            if (t <= 0)
-                continue;
-            if (--t > 0)
-                continue;
-            t = -1;
-            inst.on_timer(n);
+    std::vector<std::pair<Instance*, int>> due;
+    for (Instance* inst : everyone()) {
+        if (inst->timers_held || inst->is(timers_held_kind))
+            continue;
+        for (int n = 0; n < timer_count; ++n) {
+            int& t = inst->timer[static_cast<size_t>(n)];
+            if (t > 0 && --t == 0) {
+                t = -1;
+                due.emplace_back(inst, n);
+            }
         }
-    });
+    }
+    for (auto [inst, n] : due) {
+        // One that a handler has armed again since waits for its new count.
+        if (!inst->alive() || inst->timer[static_cast<size_t>(n)] != -1)
+            continue;
+        inst->on_timer(n);
+        refresh(*inst);
+    }
+    refresh_all();
 }
 
 void World::run_move()

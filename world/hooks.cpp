@@ -198,4 +198,9 @@ void controller_replay_pose(Entity& self, const GhostPose& /*pose*/)
     hook_note(self.game(), "controller_replay_pose");
 }
 
+void effect_create(Entity& self, std::string_view effect)
+{
+    hook_note(self.game(), effect);
+}
+
 } // namespace qx3

@@ -63,6 +63,10 @@ void sc_particle_damage_math(Entity& self);
 void sc_particle_aura(Entity& self);
 void sc_shader_damage(Entity& self);
 
+// The effect object of that name (debris of a brick, links of a chain, the flash of a
+// pickup) at the body's place, in its look.
+void effect_create(Entity& self, std::string_view effect);
+
 // Respawn points and portals.
 void sc_respawn_actor_math(Entity& self);
 void sc_portal_math(Entity& self);

@@ -53,6 +53,13 @@ void obj_wall::on_draw()
     world().draw.sprite_tiled(sprite, frame, box(), tint, alpha);
 }
 
+// A wall's lasting wake zone goes with it.
+void obj_wall::on_destroy()
+{
+    if (Instance* z = world().find(zone))
+        world().destroy(*z);
+}
+
 SpriteId obj_wall::placement_mask(const SpriteCatalogue& sprites) const
 {
     return sprite != no_sprite ? sprite : wall_look(*this, sprites);

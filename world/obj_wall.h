@@ -13,6 +13,7 @@ public:
 
     void on_create() override;
     void on_draw() override;
+    void on_destroy() override;
     SpriteId placement_mask(const SpriteCatalogue& sprites) const override;
     // Sizes the wall to w x h, its box and its look scaled with it.
     void set_size(double w, double h);
@@ -20,6 +21,7 @@ public:
     double h_slick = 0;   // floor slickness: 0 grips, 0.75 slick
     bool v_slick = false; // its sides cannot be clung to
     bool mark = false;    // it takes blood marks
+    Id zone = none;       // its wake zone, when it keeps one
 };
 
 class obj_wall_static : public obj_wall {

@@ -1,5 +1,6 @@
 #pragma once
 // A pushable box: a wall for every other body and a loose body itself, placed by its centre.
+// It finds moving walls and other boxes through its own wake zone, which always covers it.
 
 #include "world/obj_wall.h"
 
@@ -10,7 +11,11 @@ public:
     QX3_KIND(obj_wall_box, obj_wall)
     void on_create() override;
     void on_step() override;
+    void on_end_step() override;
+    std::vector<Kind> collision_kinds() const override;
+    void on_collision(Instance& other, Kind with) override;
     void on_outside_room() override;
+    void on_draw() override;
 };
 
 } // namespace qx3

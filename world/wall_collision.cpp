@@ -10,6 +10,7 @@
 #include "world/obj_trap.h"
 #include "world/obj_wall_box.h"
 #include "world/obj_wall_brick.h"
+#include "world/obj_wall_chain.h"
 #include "world/obj_wall_conveer.h"
 #include "world/obj_wall_dinamic.h"
 

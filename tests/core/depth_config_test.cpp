@@ -3,18 +3,16 @@
 
 #include "core/depth_config.h"
 #include "engine/instance.h"
+#include "tests/stand_in.h"
 
 #include <gtest/gtest.h>
 
 namespace qx3 {
 namespace {
 
-// The game's kind of that name, or a stand-in under `parent` while the game has none.
-Kind named(const char* name, Kind parent = Instance::static_kind())
+Kind named(const char* name, Kind parent = kind_of<Entity>())
 {
-    if (Kind k = kinds::find(name))
-        return k;
-    return kinds::add(name, parent, nullptr);
+    return test::stand_in_kind(name, parent);
 }
 
 TEST(DepthConfig, KindsTakeTheirRows)

@@ -90,6 +90,35 @@ TEST_F(StepTest, FrameTimersFireAtZeroAndCanBeReArmedFromTheirHandler)
     EXPECT_EQ(t.fired, (std::vector<long>{0, 3, 6}));
 }
 
+// Arms timer 9 of itself and timer 1 of a later partner from its timer 0.
+class chainer : public probe {
+public:
+    QX3_KIND(chainer, probe)
+    void on_timer(int n) override
+    {
+        probe::on_timer(n);
+        fired.emplace_back(n, world().step_count());
+        if (n == 0) {
+            timer[9] = 3;
+            if (partner)
+                partner->timer[1] = 1;
+        }
+    }
+    std::vector<std::pair<int, long>> fired;
+    chainer* partner = nullptr;
+};
+
+TEST_F(StepTest, ATimerArmedByATimerWaitsItsFullCountOnAnyInstance)
+{
+    auto& a = g->create<chainer>(0, 0);
+    auto& b = g->create<chainer>(0, 0);
+    a.partner = &b;
+    a.timer[0] = 1;
+    test::steps(*g, 5);
+    EXPECT_EQ(a.fired, (std::vector<std::pair<int, long>>{{0, 0}, {9, 3}}));
+    EXPECT_EQ(b.fired, (std::vector<std::pair<int, long>>{{1, 1}}));
+}
+
 TEST_F(StepTest, AHeldTimerNeverFires)
 {
     auto& t = g->create<ticker>(0, 0);

@@ -121,26 +121,6 @@ TEST_F(HeroDeathTest, TheIntroBringsHimBackAtHisPointOrElseAtHisStart)
     EXPECT_EQ(count("sc_ui_crash"), 0);
 }
 
-TEST_F(HeroDeathTest, ALevelStartsWithoutARespawnPointOrSkills)
-{
-    g->ds_respawn = {.respawn = true, .x = 1, .y = 1, .free = 2, .attempt = 3, .art = {"saw_1"}};
-    g->kill = 9;
-    g->crash = true;
-    g->win = true;
-    g->ds_money.gold.earn = 7;
-    start(mode_stage);
-    EXPECT_FALSE(g->ds_respawn.respawn);
-    EXPECT_EQ(g->ds_respawn.free, 0);
-    EXPECT_EQ(g->ds_respawn.attempt, 1);
-    EXPECT_TRUE(g->ds_respawn.art.empty());
-    EXPECT_EQ(g->kill, 0);
-    EXPECT_FALSE(g->crash);
-    EXPECT_FALSE(g->win);
-    EXPECT_EQ(g->ds_money.gold.earn, 0);
-    EXPECT_EQ(g->attempt, 1);
-    EXPECT_TRUE(g->pause) << "a stage waits on its start screen";
-}
-
 TEST_F(LevelTest, AnIntroRoomWithoutAHeroBringsNobodyBack)
 {
     start(mode_intro);

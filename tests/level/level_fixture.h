@@ -4,6 +4,7 @@
 
 #include "core/controller_game.h"
 #include "tests/core/boot_fixture.h"
+#include "tests/stand_in.h"
 #include "world/actor.h"
 #include "world/entity_setup.h"
 #include "world/obj_finish.h"
@@ -16,52 +17,18 @@
 
 namespace qx3::test {
 
-// A kind of another corner of the game, named as the game names it, standing in until that
-// kind exists; once it does, its real instances take the stand-in's place.
-template <class Tag> class stand_in : public Entity {
-public:
-    static Kind static_kind()
-    {
-        static const Kind k = find_or_add();
-        return k;
-    }
-    Kind kind() const override { return static_kind(); }
-    void on_create() override { sc_param_health(*this, 100); }
-
-private:
-    static Kind find_or_add()
-    {
-        if (Kind real = kinds::find(Tag::name))
-            return real;
-        return kinds::add(Tag::name, Tag::parent(),
-                          [] { return std::unique_ptr<Instance>(new stand_in()); });
-    }
-};
-
-struct EnemyTag {
-    static constexpr const char* name = "enemy";
-    static Kind parent() { return kind_of<Entity>(); }
-};
-struct BossGroundTag {
-    static constexpr const char* name = "boss_ground";
-    static Kind parent() { return stand_in<EnemyTag>::static_kind(); }
-};
-struct BossFlyTag {
-    static constexpr const char* name = "boss_fly";
-    static Kind parent() { return stand_in<EnemyTag>::static_kind(); }
-};
-
+// Kinds of the fight, named as the game names them, standing in until they exist.
 inline Kind enemy_kind()
 {
-    return stand_in<EnemyTag>::static_kind();
+    return stand_in_kind("enemy", stand_in_kind("creature"));
 }
 inline Kind boss_ground_kind()
 {
-    return stand_in<BossGroundTag>::static_kind();
+    return stand_in_kind("boss_ground", enemy_kind());
 }
 inline Kind boss_fly_kind()
 {
-    return stand_in<BossFlyTag>::static_kind();
+    return stand_in_kind("boss_fly", enemy_kind());
 }
 
 using Log = std::vector<std::string>;

@@ -10,9 +10,6 @@ namespace {
 
 using test::LevelTest;
 
-// A frame timer armed by the handler of a lower-numbered one already counts down in the
-// same step, so it fires one step sooner than one armed by a higher-numbered timer.
-
 class StageStartTest : public LevelTest {
 protected:
     StageStartTest() { hero_at(300, floor_y - 24); }
@@ -58,7 +55,7 @@ TEST_F(StageStartTest, TheFirstAttemptPreviewsTheFinishThenTheHero)
     EXPECT_GT(controls(), 0);
     EXPECT_EQ(controls_shown(), 0) << "no controls during the preview";
     EXPECT_EQ(steps_until("sc_camera_preview obj_finish"), 1);
-    EXPECT_EQ(steps_until("sc_camera_preview actor"), 90 - 1);
+    EXPECT_EQ(steps_until("sc_camera_preview actor"), 90);
     EXPECT_EQ(steps_until("sc_camera_postview"), 30);
     EXPECT_EQ(count("sc_cinema_close"), 1);
     EXPECT_EQ(controls_shown(), controls());
@@ -74,7 +71,7 @@ TEST_F(StageStartTest, BossesArePreviewedFirstTheFlyingOneTakingTheView)
     sc_start(*g);
     EXPECT_EQ(count("sc_camera_preview boss_ground"), 1);
     EXPECT_EQ(count("sc_camera_preview boss_fly"), 1);
-    EXPECT_EQ(steps_until("sc_camera_postview"), 90 + (1 - 1) + 30) << "no finish: on to the hero";
+    EXPECT_EQ(steps_until("sc_camera_postview"), 90 + 1 + 30) << "no finish: on to the hero";
 }
 
 TEST_F(StageStartTest, NoPreviewOnTheSecondAttempt)
@@ -117,7 +114,7 @@ TEST_F(StageStartTest, TheArenaPlacesEveryBotThenTheHeroAndShowsTheFightPicture)
     test::Log expected = e.bot;
     expected.push_back(g->ds_actor.current);
     EXPECT_EQ(placed, expected);
-    EXPECT_EQ(steps_until("st_ui_fight_pic"), 30 - 1);
+    EXPECT_EQ(steps_until("st_ui_fight_pic"), 30);
 }
 
 } // namespace

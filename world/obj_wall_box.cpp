@@ -1,26 +1,13 @@
-// Creation of the walls that the wall collision tells apart: moving walls, boxes,
-// conveyors, bricks and chain tiles.
+#include "world/obj_wall_box.h"
 
 #include "world/entity_setup.h"
 #include "world/loose_body.h"
-#include "world/obj_wall_box.h"
-#include "world/obj_wall_brick.h"
-#include "world/obj_wall_conveer.h"
-#include "world/obj_wall_dinamic.h"
+#include "world/obj_box_bounce.h"
+#include "world/obj_wall_zone.h"
+
+#include <cmath>
 
 namespace qx3 {
-
-void obj_wall_dinamic::on_create()
-{
-    obj_wall::on_create();
-    mark = true;
-    frame_speed = 0;
-    _active = true;
-    _hspeed = 0;
-    _vspeed = 0;
-    has_own_speed = true;
-    tint = game().random.choose<Color>({6185403, 5605545, 11768414, 11711069});
-}
 
 void obj_wall_box::on_create()
 {
@@ -42,6 +29,7 @@ void obj_wall_box::on_create()
     slick = 0.9;
     stick = false;
     sound_bounce = "snd_bounce_1";
+    sc_wall_zone(*this, kind_box);
 }
 
 // A box is pushed by the hero, moves as a loose body and is knocked back from the room's
@@ -57,28 +45,40 @@ void obj_wall_box::on_step()
         world().destroy(*this);
 }
 
+void obj_wall_box::on_end_step()
+{
+    sc_wall_zone(*this, cmd_step);
+}
+
+std::vector<Kind> obj_wall_box::collision_kinds() const
+{
+    std::vector<Kind> out{kind_of<obj_box_bounce>()};
+    if (const Kind cactus = kind_named("obj_cactus"))
+        out.push_back(cactus);
+    return out;
+}
+
+void obj_wall_box::on_collision(Instance& other, Kind /*with*/)
+{
+    if (!game().pause)
+        sc_moving_box_bounce(*this, &other);
+}
+
 void obj_wall_box::on_outside_room()
 {
     world().destroy(*this);
 }
 
-void obj_wall_conveer::on_create()
+void obj_wall_box::on_draw()
 {
-    obj_wall_static::on_create();
-    mark = false;
-}
-
-void obj_wall_brick::on_create()
-{
-    obj_wall_static::on_create();
-    mark = false;
-    active = false;
-}
-
-void obj_wall_chain::on_create()
-{
-    obj_wall_static::on_create();
-    mark = false;
+    Draw& d = world().draw;
+    if (!d.live())
+        return;
+    d.sprite(sprite, frame, x, y, xscale, yscale, angle, c_white, alpha);
+    if (const SpriteId cross = game().sprites.find("s_wall_box_2"); cross != no_sprite) {
+        d.sprite(cross, 0, x, y, xscale, yscale, 0, tint, alpha);
+        d.sprite(cross, 0, x, y, xscale * 0.6, yscale * 0.6, 0, c_white, alpha);
+    }
 }
 
 } // namespace qx3
