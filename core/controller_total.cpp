@@ -47,9 +47,13 @@ void controller_total::on_room_start()
         inst->depth = sc_depth_config(inst->kind());
 }
 
+// The speeds a running pause keeps belong to this room's instances; a restart rebuilds the
+// placed ones under the same ids, and they must not take up the old speeds.
 void controller_total::on_room_end()
 {
-    sc_particle_system_math(game(), cmd_clear);
+    Game& g = game();
+    sc_particle_system_math(g, cmd_clear);
+    g.pause_frozen.clear();
 }
 
 void controller_total::on_game_end()

@@ -240,7 +240,7 @@ void World::run_timers()
 {
     std::vector<std::pair<Instance*, int>> due;
     for (Instance* inst : everyone()) {
-        if (inst->timers_held)
+        if (inst->timers_held || inst->is(timers_held_kind))
             continue;
         for (int n = 0; n < timer_count; ++n) {
             int& t = inst->timer[static_cast<size_t>(n)];

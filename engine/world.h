@@ -152,6 +152,9 @@ public:
     // Set by the game to end the run after this step; the desktop loop then ends it through
     // the clean-up handlers, as closing the window does.
     bool quit_requested = false;
+    // The frame timers of every instance of this kind and its descendants, those made later
+    // included, stand still while it is set; `no_kind` holds none.
+    Kind timers_held_kind = no_kind;
     // Null until a picture is asked for; drawing calls then do nothing.
     std::unique_ptr<Renderer> renderer;
     Draw draw{*this};

@@ -2,6 +2,7 @@
 
 #include "assets/fonts.h"
 #include "core/game.h"
+#include "world/hooks.h"
 
 namespace qx3 {
 
@@ -27,6 +28,15 @@ void draw_caption(World& w, double x, double y, double angle, const StickerText&
 double random_tilt(Instance& self)
 {
     return self.world().random.range(-5, 5);
+}
+
+// The frame timer that plays an entering sticker's sound.
+constexpr int sound_timer = 0;
+
+void entrance_sound(Instance& self, int n, const std::string& sound)
+{
+    if (n == sound_timer)
+        sc_sound(self, {sound});
 }
 
 } // namespace
@@ -100,6 +110,12 @@ void st_ui_pic::on_create()
 {
     angle = random_tilt(*this);
     frame_speed = 0;
+    timer[sound_timer] = 1;
+}
+
+void st_ui_pic::on_timer(int n)
+{
+    entrance_sound(*this, n, sound);
 }
 
 void st_ui_pic::on_draw_gui()
@@ -114,6 +130,12 @@ void st_ui_pic::on_draw_gui()
 void st_ui_text_sticker::on_create()
 {
     angle = random_tilt(*this);
+    timer[sound_timer] = 1;
+}
+
+void st_ui_text_sticker::on_timer(int n)
+{
+    entrance_sound(*this, n, sound);
 }
 
 void st_ui_text_sticker::on_draw_gui()

@@ -68,11 +68,13 @@ public:
     void on_draw_gui() override;
 };
 
-// A picture that zooms and fades in, slightly tilted.
+// A picture that zooms and fades in, slightly tilted; its sound plays one step after its
+// creation, so its creator sets the sound in the step that creates it.
 class st_ui_pic : public sticker {
 public:
     QX3_KIND(st_ui_pic, sticker)
     void on_create() override;
+    void on_timer(int n) override;
     void on_draw_gui() override;
 
     double scale = 1;
@@ -80,11 +82,12 @@ public:
     ZoomFade entrance;
 };
 
-// A text that zooms and fades in, slightly tilted.
+// A text that zooms and fades in, slightly tilted, with its sound as the picture's.
 class st_ui_text_sticker : public sticker, public StickerText {
 public:
     QX3_KIND(st_ui_text_sticker, sticker)
     void on_create() override;
+    void on_timer(int n) override;
     void on_draw_gui() override;
 
     std::string sound;

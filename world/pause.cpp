@@ -8,10 +8,10 @@
 namespace qx3 {
 namespace {
 
+// Every body's timers stand still, also those of a body made while the pause lasts.
 void hold_timers(Game& g, bool held)
 {
-    for (Instance* i : g.all(kind_of<Entity>()))
-        i->timers_held = held;
+    g.timers_held_kind = held ? kind_of<Entity>() : no_kind;
 }
 
 void freeze(Game& g)

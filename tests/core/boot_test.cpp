@@ -4,6 +4,7 @@
 #include "core/create.h"
 #include "core/game_config.h"
 #include "tests/core/boot_fixture.h"
+#include "world/pause.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,26 @@ TEST_F(BootTest, EveryRoomStartGivesEveryInstanceItsDepthAgain)
     g->step();
     ASSERT_EQ(g->room(), "room_menu");
     EXPECT_EQ(g->placed("element")->depth, 8);
+}
+
+// A restart rebuilds the placed instances under the ids they had, so the speeds a pause kept
+// for the old ones must not reach them.
+TEST_F(BootTest, ARestartWhilePausedGivesTheRebuiltRoomNoneOfTheKeptSpeeds)
+{
+    RoomData level = test::room("level");
+    test::put(level, kind_of<tagged_element>(), 100, 100, "drifter");
+    g->add_room(level);
+    boot("room_menu");
+    ASSERT_TRUE(g->enter_room("level"));
+    const Id id = g->placed("drifter")->id();
+    g->placed("drifter")->set_motion(0, 5);
+    sc_pause(*g, true);
+    g->room_restart();
+    g->step();
+    Instance* rebuilt = g->placed("drifter");
+    ASSERT_EQ(rebuilt->id(), id);
+    sc_pause(*g, false);
+    EXPECT_DOUBLE_EQ(rebuilt->speed(), 0);
 }
 
 TEST_F(BootTest, SpriteMeasures)

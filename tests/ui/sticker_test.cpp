@@ -1,4 +1,5 @@
-// Stickers: the zoom and fade of the animated ones, which run only while their screen shows.
+// Stickers: the zoom and fade of the animated ones, which run only while their screen shows,
+// and the sound they play as they enter.
 
 #include "core/screen_codes.h"
 #include "tests/ui/screen_fixture.h"
@@ -47,6 +48,29 @@ TEST_F(Stickers, ATextStickerWithoutTextHoldsItsEntrance)
     t.text = "win";
     g->step();
     EXPECT_DOUBLE_EQ(t.entrance.zoom, 9.5);
+}
+
+TEST_F(Stickers, AnEnteringStickerPlaysItsSoundOnceOneStepAfterItsCreationEvenHidden)
+{
+    using Steps = std::vector<long>;
+    // The sounds played in each of the sticker's first steps, its sound set as its creator does.
+    auto sounds = [&](auto& sticker, const char* sound) {
+        sticker.sound = sound;
+        Steps per_step;
+        for (int step = 0; step < 4; ++step) {
+            std::vector<std::string> log;
+            g->hook_log = &log;
+            g->step();
+            g->hook_log = nullptr;
+            per_step.push_back(std::count(log.begin(), log.end(), "sc_sound"));
+        }
+        return per_step;
+    };
+    EXPECT_EQ(sounds(element<st_ui_pic>(screen_finish), "snd_medal_1"), (Steps{1, 0, 0, 0}));
+    EXPECT_EQ(sounds(element<st_ui_text_sticker>(screen_finish), "snd_medal_1"),
+              (Steps{1, 0, 0, 0}));
+    EXPECT_EQ(sounds(element<st_ui_pic>(screen_finish), ""), (Steps{0, 0, 0, 0}))
+        << "none plays nothing";
 }
 
 TEST_F(Stickers, DefaultsOfTheFillsAndBands)

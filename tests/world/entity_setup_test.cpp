@@ -143,6 +143,27 @@ TEST(EntitySetup, DamageGroupByKind)
     EXPECT_LE(turret.weapon_scale, 1);
 }
 
+TEST(EntitySetup, PickupsABodyCollectsByModeAndSide)
+{
+    using Flags = std::array<bool, item_types>;
+    struct Case {
+        int mode;
+        bool hero;
+        Flags collects; // weapon, money, health, shield, jetpack, art
+    };
+    const Flags all{true, true, true, true, true, true};
+    const Flags fighter{true, false, true, true, false, false};
+    for (auto c : {Case{mode_stage, true, all}, Case{mode_arena, true, all},
+                   Case{mode_stage, false, Flags{}}, Case{mode_speedrun, false, Flags{}},
+                   Case{mode_arena, false, fighter}}) {
+        test::Level l;
+        l.g->game_mode = c.mode;
+        Entity& body = c.hero ? l.hero(0, 0) : l.g->create<Entity>(0, 0);
+        sc_param_item_collision(body);
+        EXPECT_EQ(body.item_collision, c.collects) << "mode " << c.mode << " hero " << c.hero;
+    }
+}
+
 TEST(EntitySetup, BehaviourOfWalkersAndFlyers)
 {
     test::Level l;

@@ -66,6 +66,20 @@ TEST(Pause, ABodyCreatedWhilePausedKeepsItsSpeedOnResume)
     EXPECT_NEAR(spark.direction(), 90, 1e-9);
 }
 
+TEST(Pause, ABodyCreatedWhilePausedHoldsItsTimersUntilTheResume)
+{
+    test::Level l;
+    sc_pause(*l.g, true);
+    auto& late = l.g->create<shot_stand_in>(100, 100);
+    late.timer[3] = 2;
+    l.steps(10);
+    EXPECT_TRUE(late.fired.empty());
+    EXPECT_EQ(late.timer[3], 2);
+    sc_pause(*l.g, false);
+    l.steps(2);
+    EXPECT_EQ(late.fired, std::vector<int>{3});
+}
+
 TEST(Pause, BodiesWithTheirOwnSpeedsTakeThemUpInTheirNextStep)
 {
     test::Level l;
