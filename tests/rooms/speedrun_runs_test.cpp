@@ -80,6 +80,9 @@ TEST(SpeedrunRuns, EveryRecordedRunCollectsEveryKeyAndTakesTheFinish)
         const std::string track = run.play(script);
         EXPECT_TRUE(run.g->win) << track;
         EXPECT_EQ(run.g->count(kind_of<obj_key>()), 0);
+        const auto* hero = static_cast<const actor*>(run.g->first(kind_of<actor>()));
+        ASSERT_NE(hero, nullptr);
+        EXPECT_GT(hero->_health, 0) << "the hero lives to the finish\n" << track;
     }
     EXPECT_GT(runs, 0);
 }
