@@ -72,6 +72,17 @@ private:
         return false;
     }
 
+    // A field of the wrong type reads as missing, so an edited field never stops the room.
+    static std::string text_of(const json& j, const char* field)
+    {
+        return j.contains(field) && j[field].is_string() ? j[field].get<std::string>() : "";
+    }
+
+    static bool flag(const json& j, const char* field, bool fallback)
+    {
+        return j.contains(field) && j[field].is_boolean() ? j[field].get<bool>() : fallback;
+    }
+
     static ValueMap properties(const json& j)
     {
         ValueMap out;
@@ -135,7 +146,7 @@ private:
         for (const auto& t : map["tilesets"]) {
             if (!t.is_object() || !t.contains("firstgid") || !t["firstgid"].is_number())
                 continue;
-            std::string name = t.value("name", std::string());
+            std::string name = text_of(t, "name");
             if (name.empty() && t.contains("source") && t["source"].is_string())
                 name = std::filesystem::path(t["source"].get<std::string>()).stem().string();
             tilesets_.push_back({t["firstgid"].get<int>(), name});
@@ -156,7 +167,7 @@ private:
         layer.name = l["name"].get<std::string>();
         const ValueMap p = properties(l);
         layer.depth = real(p, "depth", fallback_depth);
-        layer.visible = l.value("visible", true);
+        layer.visible = flag(l, "visible", true);
         const std::string type = l["type"].get<std::string>();
         const std::string here = where + " (" + layer.name + ")";
         bool ok = true;
@@ -190,9 +201,9 @@ private:
             const std::string at = where + ".objects[" + std::to_string(i) + "]";
             if (!o.is_object() || !number(o, "x", at) || !number(o, "y", at))
                 return false;
-            std::string kind = o.value("type", std::string());
+            std::string kind = text_of(o, "type");
             if (kind.empty())
-                kind = o.value("class", std::string());
+                kind = text_of(o, "class");
             if (kind.empty()) {
                 error_ = "\"" + at + ".type\" is missing: an object needs its kind";
                 return false;
@@ -200,7 +211,7 @@ private:
             Placement p;
             p.kind_name = kind;
             p.kind = kinds::find(kind);
-            p.name = o.value("name", std::string());
+            p.name = text_of(o, "name");
             p.layer = layer;
             p.x = o["x"].get<double>();
             p.y = o["y"].get<double>();
@@ -274,8 +285,8 @@ private:
         if (sprite.empty() && l.contains("image") && l["image"].is_string())
             sprite = std::filesystem::path(l["image"].get<std::string>()).stem().string();
         b.sprite = sprites_.find(sprite);
-        b.htiled = l.value("repeatx", false);
-        b.vtiled = l.value("repeaty", false);
+        b.htiled = flag(l, "repeatx", false);
+        b.vtiled = flag(l, "repeaty", false);
         b.x = l.contains("offsetx") && l["offsetx"].is_number() ? l["offsetx"].get<double>() : 0;
         b.y = l.contains("offsety") && l["offsety"].is_number() ? l["offsety"].get<double>() : 0;
         b.alpha =

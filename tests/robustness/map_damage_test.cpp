@@ -8,6 +8,7 @@
 #include "tests/robustness/damage.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <sstream>
@@ -73,6 +74,47 @@ TEST_F(MapDamageTest, EveryShippedMapDamagedManyWaysLoadsOrIsRefusedByName)
         const std::string& room = rooms[seed % rooms.size()];
         const std::string text = read_file(rooms_folder / (room + ".tmj"));
         enter_damaged(room, test::damaged(text, seed), room + " seed " + std::to_string(seed));
+    }
+}
+
+using json = nlohmann::json;
+
+json wrong_json(const std::string& value)
+{
+    json v = json::parse(value, nullptr, false);
+    return v.is_discarded() ? json(value) : v;
+}
+
+// A wrong value in one field of the first placement: the room still loads with every other
+// placement where it was, or is refused naming that field.
+TEST_F(MapDamageTest, AWrongValueInOnePlacementLeavesTheOthersInPlace)
+{
+    const std::string room = "level_1";
+    const json original = json::parse(read_file(rooms_folder / (room + ".tmj")));
+    auto g = test::fresh_game();
+    const RoomMapResult clean = read_room_map(original.dump(), "level_1.tmj", g->sprites);
+    ASSERT_TRUE(clean.ok()) << clean.error;
+    size_t layer = 0;
+    while (original["layers"][layer]["type"] != "objectgroup")
+        ++layer;
+    for (const char* field : {"x", "type", "name", "width", "rotation", "visible", "properties"}) {
+        for (const std::string& value : test::wrong_values()) {
+            json map = original;
+            map["layers"][layer]["objects"][0][field] = wrong_json(value);
+            const RoomMapResult r = read_room_map(map.dump(), "level_1.tmj", g->sprites);
+            const std::string how = std::string(field) + " = " + value;
+            if (!r.ok()) {
+                EXPECT_EQ(r.error.rfind("level_1.tmj: \"layers[", 0), 0u) << how << r.error;
+                EXPECT_NE(r.error.find(field), std::string::npos) << how << r.error;
+                continue;
+            }
+            ASSERT_EQ(r.room.placements.size(), clean.room.placements.size()) << how;
+            for (size_t i = 1; i < r.room.placements.size(); ++i) {
+                EXPECT_EQ(r.room.placements[i].kind_name, clean.room.placements[i].kind_name);
+                EXPECT_EQ(r.room.placements[i].x, clean.room.placements[i].x) << how;
+            }
+            EXPECT_EQ(r.room.width, clean.room.width) << how;
+        }
     }
 }
 
