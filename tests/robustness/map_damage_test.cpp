@@ -118,5 +118,73 @@ TEST_F(MapDamageTest, AWrongValueInOnePlacementLeavesTheOthersInPlace)
     }
 }
 
+// A map of one tile layer and one placement, with a field given a number no room holds.
+std::string map_with(const std::string& room, const std::string& tileset, const std::string& tiles,
+                     const std::string& object)
+{
+    return R"({"width": 40, "height": 20, "tilewidth": 32, "tileheight": 32, "properties": [)" +
+           room + R"(], "tilesets": [{"firstgid": 1, "name": "walls"})" + tileset +
+           R"(], "layers": [{"name": "t", "type": "tilelayer", "data": [7], )" + tiles +
+           R"(}, {"name": "o", "type": "objectgroup", "objects": [{"type": "probe", )" + object +
+           "}]}]}";
+}
+
+// Numbers far beyond any room are refused naming their field when the room cannot be
+// built from them, and held to the room's bounds when it can.
+TEST_F(MapDamageTest, NumbersNoRoomHoldsAreRefusedOrHeldInRange)
+{
+    const std::string tiles = R"("width": 1, "height": 1)";
+    const std::string at = R"("x": 64, "y": 96)";
+    struct Case {
+        std::string text, field; // an empty field: the room loads
+    };
+    const Case cases[] = {
+        {R"({"width": 1e308, "height": 20, "tilewidth": 32, "tileheight": 32, "layers": []})",
+         "\"width\""},
+        {R"({"width": 40, "height": -3, "tilewidth": 32, "tileheight": 32, "layers": []})",
+         "\"height\""},
+        {R"({"width": 40, "height": 20, "tilewidth": 1e400, "tileheight": 32, "layers": []})",
+         "not a JSON map"},
+        {R"({"width": 40, "height": 20, "tilewidth": 0, "tileheight": 32, "layers": []})",
+         "\"tilewidth\""},
+        {map_with("", "", R"("width": 1e10, "height": 1)", at), ".width\""},
+        {map_with("", "", R"("width": 1.5, "height": 1)", at), ".width\""},
+        {map_with("", "", tiles, R"("x": "64", "y": 96)"), ".x\""},
+        {map_with("", R"(, {"firstgid": -2147483648, "name": "low"})", tiles, at), ""},
+        {map_with("", R"(, {"firstgid": 1e20, "name": "high"})", tiles, at), ""},
+        {map_with(R"({"name": "view_width", "value": 1e300})", "", tiles, at), ""},
+        {map_with(R"({"name": "camera_x", "value": -1e308})", "", tiles, at), ""},
+        {map_with("", "", tiles,
+                  R"("x": 1e308, "y": -1e308, "width": 1e300, "rotation": 1e308,
+                     "properties": [{"name": "tint", "value": -5},
+                                    {"name": "xscale", "value": 1e308}])"),
+         ""},
+    };
+    auto g = test::fresh_game();
+    for (const Case& c : cases) {
+        const RoomMapResult r = read_room_map(c.text, "odd.tmj", g->sprites);
+        if (!c.field.empty()) {
+            EXPECT_EQ(r.error.rfind("odd.tmj: ", 0), 0u) << c.text;
+            EXPECT_NE(r.error.find(c.field), std::string::npos) << r.error;
+            continue;
+        }
+        ASSERT_TRUE(r.ok()) << c.text << r.error;
+        EXPECT_EQ(r.room.width, 1280);
+        EXPECT_EQ(r.room.layers.at(0).tiles.tileset, "walls") << c.text;
+        EXPECT_EQ(r.room.layers.at(0).tiles.cells.at(0).index, 7) << c.text;
+        EXPECT_LE(r.room.view.port_width, room_side_limit) << c.text;
+        EXPECT_GE(r.room.view.x, -map_number_limit) << c.text;
+        const Placement& p = r.room.placements.at(0);
+        for (double v : {p.x, p.y, p.width, p.angle, p.xscale})
+            EXPECT_LE(std::abs(v), map_number_limit) << c.text;
+        EXPECT_LE(p.tint, 0xFFFFFFu) << c.text;
+        RoomData room = r.room;
+        room.name = "odd";
+        g->add_room(room);
+        EXPECT_TRUE(g->enter_room("odd")) << c.text;
+        g->step();
+    }
+}
+
 } // namespace
 } // namespace qx3
