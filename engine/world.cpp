@@ -60,10 +60,13 @@ void World::run_create(Instance& inst)
         refresh(inst);
 }
 
+// A destroy handler may reach its own instance again (destroying all of its kind); that
+// second call does nothing, so each handler runs once.
 void World::destroy(Instance& inst)
 {
-    if (!inst.alive())
+    if (!inst.alive() || inst.destroying_)
         return;
+    inst.destroying_ = true;
     inst.on_destroy();
     if (!inst.alive())
         return;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qx3 {
 namespace {
 
@@ -227,6 +229,28 @@ TEST_F(StepTest, IterationToleratesCreationAndDestructionDuringTheWalk)
             g->destroy(*last);
     });
     EXPECT_EQ(seen, 3);
+}
+
+// On its destroy, destroys every instance of its kind, itself among them.
+class sweeper : public probe {
+public:
+    QX3_KIND(sweeper, probe)
+    void on_destroy() override
+    {
+        probe::on_destroy();
+        world().with(kind_of<sweeper>(), [&](Instance& i) { world().destroy(i); });
+    }
+};
+
+TEST_F(StepTest, ADestroyHandlerThatDestroysItsOwnKindRunsOncePerInstance)
+{
+    auto& a = g->create<sweeper>(0, 0);
+    a.tag = "a";
+    g->create<sweeper>(0, 0).tag = "b";
+    log.clear();
+    g->destroy(a);
+    EXPECT_EQ(log, (Log{"a:destroy", "b:destroy", "b:clean_up", "a:clean_up"}));
+    EXPECT_EQ(g->count(kind_of<sweeper>()), 0);
 }
 
 TEST_F(StepTest, KindTestsFollowTheTree)
