@@ -253,6 +253,37 @@ TEST_F(StepTest, ADestroyHandlerThatDestroysItsOwnKindRunsOncePerInstance)
     EXPECT_EQ(g->count(kind_of<sweeper>()), 0);
 }
 
+// Stays from room to room once created.
+class keeper : public probe {
+public:
+    QX3_KIND(keeper, probe)
+    void on_create() override
+    {
+        probe::on_create();
+        persistent = true;
+    }
+};
+
+TEST_F(StepTest, APersistentPlacedInstanceIsKeptByItsNameAndIdOnEveryVisit)
+{
+    auto home = test::room("home");
+    test::put(home, kind_of<keeper>(), 10, 10, "keeper");
+    g->add_room(home);
+    g->add_room(test::room("away"));
+    ASSERT_TRUE(g->enter_room("home"));
+    const Id id = g->placed("keeper")->id();
+    for (const char* next : {"away", "home", "home"}) {
+        g->room_goto(next);
+        g->step();
+        ASSERT_EQ(g->room(), next);
+        EXPECT_EQ(g->count(kind_of<keeper>()), 1) << next;
+        if (g->room() == "home") {
+            ASSERT_NE(g->placed("keeper"), nullptr) << "a return names it again";
+            EXPECT_EQ(g->placed("keeper")->id(), id);
+        }
+    }
+}
+
 TEST_F(StepTest, KindTestsFollowTheTree)
 {
     auto& c = g->create<test::probe_child>(0, 0);
