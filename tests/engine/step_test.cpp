@@ -284,6 +284,54 @@ TEST_F(StepTest, APersistentPlacedInstanceIsKeptByItsNameAndIdOnEveryVisit)
     }
 }
 
+TEST_F(StepTest, OfTwoRoomsAskedForInOneStepTheLastIsEntered)
+{
+    for (const char* name : {"one", "two", "three"})
+        g->add_room(test::room(name));
+    ASSERT_TRUE(g->enter_room("one"));
+    g->create<keeper>(0, 0).tag = "k";
+    log.clear();
+    g->room_goto("two");
+    g->room_goto("three");
+    g->step();
+    EXPECT_EQ(g->room(), "three");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "k:room_start"), 1);
+    g->step();
+    EXPECT_EQ(g->room(), "three");
+}
+
+// A 32 px box that records leaving the room.
+class leaver : public probe {
+public:
+    QX3_KIND(leaver, probe)
+    leaver() { sprite = 0; }
+    void on_outside_room() override { note("outside"); }
+};
+
+TEST_F(StepTest, LeavingTheRoomIsAnEventOnlyWhenTheWholeBoxHasJustLeft)
+{
+    g->add_room(test::room("small", 640, 360));
+    ASSERT_TRUE(g->enter_room("small"));
+    auto& l = g->create<leaver>(0, 0);
+    struct Case {
+        double x, y;
+        bool fires;
+    };
+    const Case cases[] = {
+        {100, 100, false}, {620, 100, false}, {640, 100, true},  {700, 100, false},
+        {609, 100, false}, {-32, 100, true},  {-31, 100, false}, {100, 360, true},
+        {100, -32, false}, {100, 100, false}, {100, -32, true},
+    };
+    for (const Case& c : cases) {
+        l.x = c.x;
+        l.y = c.y;
+        log.clear();
+        g->step();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "p:outside"), c.fires ? 1 : 0)
+            << c.x << ", " << c.y;
+    }
+}
+
 TEST_F(StepTest, KindTestsFollowTheTree)
 {
     auto& c = g->create<test::probe_child>(0, 0);
