@@ -143,6 +143,8 @@ bool World::build_room(const RoomData& room)
     for (Instance* inst : everyone())
         if (inst->alive())
             inst->on_room_start();
+    // Room start often puts bodies in place; the first queries of the room must find them.
+    refresh_all();
     return true;
 }
 

@@ -95,6 +95,23 @@ TEST(Collision, ADestroyInsideACollisionEventEndsEveryLaterEventOfTheDestroyed)
     }
 }
 
+// Jumps across the room as the room starts.
+class jumper : public block {
+public:
+    QX3_KIND(jumper, block)
+    void on_room_start() override { x = 600; }
+};
+
+TEST(Collision, ABodyMovedAsTheRoomStartsIsFoundWhereItNowIs)
+{
+    auto g = test::fresh_game();
+    auto r = test::room("yard");
+    test::put(r, kind_of<jumper>(), 0, 0);
+    g->add_room(r);
+    ASSERT_TRUE(g->enter_room("yard"));
+    EXPECT_NE(g->at_point(610, 10, kind_of<jumper>()), nullptr) << "filed where room start left it";
+}
+
 TEST(Collision, QueriesTreatTouchingEdgesAsApartAndAOnePixelProbeFindsTheFloor)
 {
     auto g = test::fresh_game();
