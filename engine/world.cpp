@@ -308,6 +308,8 @@ void World::run_collisions()
             }
         }
     }
+    // A handler may have moved a third body; the end step must find it where it is.
+    refresh_all();
 }
 
 void World::run_animation()

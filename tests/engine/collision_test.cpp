@@ -102,6 +102,27 @@ public:
     void on_room_start() override { x = 600; }
 };
 
+// Carries a third block far across the room when it touches anything.
+class carrier : public bumper {
+public:
+    QX3_KIND(carrier, bumper)
+    void on_collision(Instance& other, Kind with) override
+    {
+        bumper::on_collision(other, with);
+        if (Instance* t = world().find(target))
+            t->y = 500;
+    }
+    Id target = none;
+};
+
+// Looks for a block at one point at the end of its step.
+class seeker : public Instance {
+public:
+    QX3_KIND(seeker, Instance)
+    void on_end_step() override { found = world().at_point(610, 510, kind_of<block>()) != nullptr; }
+    bool found = false;
+};
+
 TEST(Collision, ABodyMovedAsTheRoomStartsIsFoundWhereItNowIs)
 {
     auto g = test::fresh_game();
@@ -109,7 +130,18 @@ TEST(Collision, ABodyMovedAsTheRoomStartsIsFoundWhereItNowIs)
     test::put(r, kind_of<jumper>(), 0, 0);
     g->add_room(r);
     ASSERT_TRUE(g->enter_room("yard"));
-    EXPECT_NE(g->at_point(610, 10, kind_of<jumper>()), nullptr) << "filed where room start left it";
+    EXPECT_NE(g->at_point(610, 10, kind_of<jumper>()), nullptr);
+}
+
+TEST(Collision, ABodyACollisionEventMovedIsFoundWhereItNowIsAtTheEndOfTheStep)
+{
+    auto g = test::fresh_game();
+    auto& c = g->create<carrier>(0, 300);
+    g->create<block>(10, 300);
+    auto& s = g->create<seeker>(0, 0);
+    c.target = g->create<block>(600, 0).id();
+    g->step();
+    EXPECT_TRUE(s.found);
 }
 
 TEST(Collision, QueriesTreatTouchingEdgesAsApartAndAOnePixelProbeFindsTheFloor)
