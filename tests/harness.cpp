@@ -5,6 +5,8 @@
 #include "engine/sdl_renderer.h"
 
 #include <atomic>
+#include <cstdlib>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace qx3::test {
@@ -62,6 +64,16 @@ void steps(World& world, int n)
 {
     for (int i = 0; i < n; ++i)
         world.step();
+}
+
+int run_windowed(const std::string& arguments, const DataFolder& folder)
+{
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 "
+                                "1280x720x24' " +
+                                std::string(QX3_PROGRAM) + " --windowed " + arguments + " >" +
+                                (folder.path() / "out.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 void add_art(Game& game)

@@ -35,6 +35,12 @@ Placement& put(RoomData& room, Kind kind, double x, double y, const std::string&
 
 void steps(World& world, int n);
 
+// Runs the program in a real window under a virtual X server with these arguments, its
+// output kept in the folder's out.txt; answers its exit code, -1 when it did not end by
+// itself. The window's system libraries (the GL driver, the session bus) keep memory to
+// the end of the process, so the leak check is left to the headless runs.
+int run_windowed(const std::string& arguments, const DataFolder& folder);
+
 // Gives a game the painted sprites and the sprite fonts.
 void add_art(Game& game);
 // Steps once with a headless renderer and answers the frame it drew.

@@ -203,4 +203,9 @@ void effect_create(Entity& self, std::string_view effect)
     hook_note(self.game(), effect);
 }
 
+void sc_mark_dinamic_draw(Entity& self)
+{
+    hook_note(self.game(), "sc_mark_dinamic_draw");
+}
+
 } // namespace qx3

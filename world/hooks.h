@@ -36,6 +36,8 @@ void sc_sound(Instance& self, std::initializer_list<std::string_view> sounds,
 void sc_mark_static_math(Entity& self, int side);
 void sc_mark_dinamic_math(Entity& self, int side, Entity& wall);
 void sc_mark_actor(Entity& self);
+// The blood marks a moving wall or a box carries, drawn over it.
+void sc_mark_dinamic_draw(Entity& self);
 
 // Animation records.
 void sc_anim_actor_frame_set(Entity& self);

@@ -1,5 +1,6 @@
 #include "world/obj_key.h"
 
+#include "core/controller_game.h"
 #include "world/actor.h"
 #include "world/entity_setup.h"
 #include "world/hooks.h"
@@ -10,9 +11,22 @@
 namespace qx3 {
 namespace {
 
-constexpr bool key_total = true, key_current = false;
+// The speedrun key record of the level controller.
+KeyCount* key_record(Game& g)
+{
+    controller_game* c = sc_controller_game(g);
+    return c ? &c->key : nullptr;
+}
 
-void key_count_add(Game& /*g*/, bool /*total*/) {}
+// A key gone counts as taken, and the in-level info sticker pulses where the level shows one.
+void key_taken(Game& g)
+{
+    if (KeyCount* k = key_record(g))
+        ++k->current;
+    const Kind info = kind_named("st_ui_info");
+    if (Instance* sticker = info ? g.first(info) : nullptr)
+        sticker->timer[0] = 1;
+}
 
 bool counts(const obj_key& self)
 {
@@ -50,8 +64,8 @@ void obj_key::on_create()
 
 void obj_key::on_room_start()
 {
-    if (counts(*this))
-        key_count_add(game(), key_total);
+    if (KeyCount* k = counts(*this) ? key_record(game()) : nullptr)
+        ++k->total;
 }
 
 void obj_key::on_step()
@@ -92,7 +106,7 @@ void obj_key::on_destroy()
             if (lock->index == chain->index)
                 lock->timer[timer_chain_set_off] = 1;
     if (counts(*this))
-        key_count_add(g, key_current);
+        key_taken(g);
     sc_sound(*this, {sound}, true);
     effect_create(*this, "particle_item");
 }

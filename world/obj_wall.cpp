@@ -93,6 +93,16 @@ void obj_wall_static_slick::on_create()
     mark = true;
 }
 
+std::vector<obj_wall*> walls_touching(obj_wall& self, Kind kind)
+{
+    std::vector<obj_wall*> out;
+    const double offsets[4][2] = {{2, 0}, {-2, 0}, {0, 2}, {0, -2}};
+    for (const auto& o : offsets)
+        for (Instance* i : self.world().meetings(self, self.x + o[0], self.y + o[1], kind))
+            out.push_back(static_cast<obj_wall*>(i));
+    return out;
+}
+
 double wall_left(const obj_wall& w)
 {
     return centred(w) ? w.x - w.width / 2 : w.x;

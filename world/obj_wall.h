@@ -36,6 +36,10 @@ public:
     void on_create() override;
 };
 
+// Every wall of `kind` touching this one at 2 px to its right, left, below or above; one
+// touching it on two sides comes twice.
+std::vector<obj_wall*> walls_touching(obj_wall& self, Kind kind);
+
 // The solid edges of a wall, whichever way it is placed.
 double wall_left(const obj_wall& w);
 double wall_right(const obj_wall& w);

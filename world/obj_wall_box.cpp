@@ -1,6 +1,7 @@
 #include "world/obj_wall_box.h"
 
 #include "world/entity_setup.h"
+#include "world/hooks.h"
 #include "world/loose_body.h"
 #include "world/obj_box_bounce.h"
 #include "world/obj_wall_zone.h"
@@ -79,6 +80,7 @@ void obj_wall_box::on_draw()
         d.sprite(cross, 0, x, y, xscale, yscale, 0, tint, alpha);
         d.sprite(cross, 0, x, y, xscale * 0.6, yscale * 0.6, 0, c_white, alpha);
     }
+    sc_mark_dinamic_draw(*this);
 }
 
 } // namespace qx3

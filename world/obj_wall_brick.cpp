@@ -26,17 +26,23 @@ std::vector<obj_wall_brick*> group_of(const obj_wall_brick& self)
     return out;
 }
 
-// No respawn point is taken on a brick: a zone that forbids them lies over it, where that
-// zone is part of the game.
-void forbid_respawn(obj_wall_brick& self)
+// The zone that forbids respawn points over the brick, made where that zone is part of the
+// game, and fitted to the brick.
+void fit_no_respawn(obj_wall_brick& self)
 {
-    const Kind no = kind_named("obj_respawn_zone_no");
-    if (!no)
-        return;
-    Instance& z = self.world().create(no, self.x + self.width / 2, self.y + self.height / 2);
-    z.xscale = self.width / 48;
-    z.yscale = self.height / 48;
-    self.world().moved(z);
+    Instance* z = self.world().find(self.no_respawn);
+    if (!z) {
+        const Kind no = kind_named("obj_respawn_zone_no");
+        if (!no)
+            return;
+        z = &self.world().create(no, 0, 0);
+        self.no_respawn = z->id();
+    }
+    z->x = self.x + self.width / 2;
+    z->y = self.y + self.height / 2;
+    z->xscale = self.width / 48;
+    z->yscale = self.height / 48;
+    self.world().moved(*z);
 }
 
 } // namespace
@@ -54,7 +60,15 @@ void obj_wall_brick::on_create()
     count = 1;
     frame_speed = 0;
     frame = game().random.irange(0, std::max(0, last_frame(*this) - 1));
-    forbid_respawn(*this);
+    fit_no_respawn(*this);
+}
+
+void obj_wall_brick::resize(double size)
+{
+    set_size(size, size);
+    xstart = x;
+    ystart = y;
+    fit_no_respawn(*this);
 }
 
 void obj_wall_brick::on_step()
@@ -92,15 +106,13 @@ void obj_wall_brick::on_end_step()
 void obj_wall_brick::run_spread()
 {
     World& w = world();
-    const double offsets[4][2] = {{2, 0}, {-2, 0}, {0, 2}, {0, -2}};
-    for (const auto& o : offsets)
-        for (Instance* i : w.meetings(*this, x + o[0], y + o[1], kind())) {
-            auto& b = static_cast<obj_wall_brick&>(*i);
-            if (b.kind() != kind() || b.index != index || b.hide)
-                continue;
-            b.active = true;
-            b.check.arm(w, 1);
-        }
+    for (obj_wall* near : walls_touching(*this, kind())) {
+        auto& b = static_cast<obj_wall_brick&>(*near);
+        if (b.kind() != kind() || b.index != index || b.hide)
+            continue;
+        b.active = true;
+        b.check.arm(w, 1);
+    }
     check.arm(w, 1);
 }
 
@@ -164,9 +176,7 @@ void obj_wall_brick_zone::on_create()
     for (int k = 0; k < n; ++k) {
         const double bx = area.left + (down ? 0 : k * size), by = area.top + (down ? k * size : 0);
         auto& b = instance_create<obj_wall_brick>(g, bx, by);
-        b.set_size(size, size);
-        b.xstart = b.x;
-        b.ystart = b.y;
+        b.resize(size);
         b.index = id();
         b.count = n;
     }

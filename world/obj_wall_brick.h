@@ -29,6 +29,10 @@ public:
     Id index = none;      // its group
     int count = 1;        // bricks in its group
     Later spread, check, vanish;
+    Id no_respawn = none; // the zone over it where no respawn point is taken
+
+    // A square of `size` px at its place, which becomes its starting place.
+    void resize(double size);
 
 private:
     void run_spread();

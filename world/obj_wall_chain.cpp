@@ -46,15 +46,10 @@ void obj_wall_chain::on_step()
         return;
     }
     World& w = world();
-    if (spread.due(w)) {
-        const double offsets[4][2] = {{2, 0}, {-2, 0}, {0, 2}, {0, -2}};
-        for (const auto& o : offsets)
-            for (Instance* i : w.meetings(*this, x + o[0], y + o[1], kind_of<obj_wall_chain>())) {
-                auto& c = static_cast<obj_wall_chain&>(*i);
-                if (!c.active)
-                    c.timer[timer_chain_set_off] = 1;
-            }
-    }
+    if (spread.due(w))
+        for (obj_wall* near : walls_touching(*this, kind_of<obj_wall_chain>()))
+            if (!static_cast<obj_wall_chain*>(near)->active)
+                near->timer[timer_chain_set_off] = 1;
     if (!active)
         return;
     _health = std::max(0.0, _health - health_add);

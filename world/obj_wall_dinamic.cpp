@@ -1,5 +1,6 @@
 #include "world/obj_wall_dinamic.h"
 
+#include "world/hooks.h"
 #include "world/obj_reverse.h"
 #include "world/obj_wall_zone.h"
 
@@ -38,8 +39,8 @@ void obj_wall_dinamic::on_end_step()
         sc_motion_dinamic(*this, cmd_step);
 }
 
-// Its tinted plate, repeated along its length, a badge at its centre and a rivet at each
-// corner.
+// Its tinted plate, repeated along its length, a badge at its centre, a rivet at each
+// corner and its blood marks.
 void obj_wall_dinamic::on_draw()
 {
     obj_wall::on_draw();
@@ -57,6 +58,7 @@ void obj_wall_dinamic::on_draw()
         if (const SpriteId corner = g.sprites.find(name); corner != no_sprite)
             d.sprite(corner, 0, cx[n], cy[n]);
     }
+    sc_mark_dinamic_draw(*this);
 }
 
 void obj_wall_dinamic::describe(ValueMap& fields) const

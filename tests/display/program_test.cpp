@@ -151,21 +151,17 @@ double share_differing(const Picture& a, const Picture& b)
     return static_cast<double>(differing) / (a.width * a.height);
 }
 
-// The window's system libraries (the GL driver, the session bus) keep memory to the end
-// of the process; the leak check is left to the headless runs, which cover our own code.
 TEST(Program, RunsInARealWindowUnderAVirtualXServerAndDrawsWhatAHeadlessRunDraws)
 {
     ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0)
         << "xvfb-run is missing: tools/install-deps installs it";
     test::DataFolder d;
     const auto shot = d.path() / "window.png";
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
-        std::string(QX3_PROGRAM) + " --windowed --steps 120 --data-dir " + d.path().string() +
-        " --screenshot " + shot.string() + " >" + (d.path() / "out.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << read(d.path() / "out.txt");
+    EXPECT_EQ(test::run_windowed("--steps 120 --data-dir " + d.path().string() + " --screenshot " +
+                                     shot.string(),
+                                 d),
+              0)
+        << read(d.path() / "out.txt");
     const Picture window = load_picture(shot);
     ASSERT_EQ(window.width, 1280) << "the window's last frame was saved";
     ASSERT_EQ(window.height, 720);

@@ -5,6 +5,7 @@
 #include "core/challenge_progress.h"
 #include "core/stage_start.h"
 #include "tests/level/level_fixture.h"
+#include "world/obj_key.h"
 
 #include <filesystem>
 
@@ -94,9 +95,11 @@ TEST_F(LevelTest, EveryLevelRoomStartsItsLevelInEachOfItsModes)
         EXPECT_EQ(g->pause, g->game_mode == mode_stage) << "only a stage waits to start";
         EXPECT_FALSE(g->win);
         if (g->game_mode == mode_speedrun) {
-            EXPECT_TRUE(controller().win) << "no key counted yet: the finish is open";
+            EXPECT_GT(controller().key.total, 0) << "every speedrun room holds keys";
+            EXPECT_EQ(controller().key.total, g->count(kind_of<obj_key>()));
+            EXPECT_FALSE(controller().win) << "the finish waits for the keys";
             for (obj_finish* f : g->all<obj_finish>())
-                EXPECT_TRUE(f->win);
+                EXPECT_FALSE(f->win);
         }
     }
 }
