@@ -148,22 +148,30 @@ TEST_F(StepTest, DestroyRunsDestroyThenCleanUpAndTheInstanceIsGoneAtOnce)
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(StepTest, ARoomChangeRunsRoomEndAndCleanUpButNeverDestroy)
+TEST_F(StepTest, ARoomChangeOrRestartRunsRoomEndAndCleanUpButNeverDestroy)
 {
     g->add_room(test::room("one"));
     g->add_room(test::room("two"));
-    ASSERT_TRUE(g->enter_room("one"));
-    auto& stays = g->create<probe>(0, 0);
-    stays.tag = "stays";
-    stays.persistent = true;
-    g->create<probe>(0, 0).tag = "goes";
-    log.clear();
-    g->room_goto("two");
-    g->step();
-    const Log tail(log.end() - 4, log.end());
-    EXPECT_EQ(tail, (Log{"stays:room_end", "goes:room_end", "goes:clean_up", "stays:room_start"}));
-    EXPECT_EQ(g->room(), "two");
-    EXPECT_EQ(g->count(kind_of<probe>()), 1);
+    for (bool restart : {false, true}) {
+        ASSERT_TRUE(g->enter_room("one"));
+        auto& stays = g->create<probe>(0, 0);
+        stays.tag = "stays";
+        stays.persistent = true;
+        g->create<probe>(0, 0).tag = "goes";
+        log.clear();
+        if (restart)
+            g->room_restart();
+        else
+            g->room_goto("two");
+        g->step();
+        const Log tail(log.end() - 4, log.end());
+        EXPECT_EQ(tail,
+                  (Log{"stays:room_end", "goes:room_end", "goes:clean_up", "stays:room_start"}))
+            << restart;
+        EXPECT_EQ(g->room(), restart ? "one" : "two");
+        EXPECT_EQ(g->count(kind_of<probe>()), 1);
+        g->destroy(stays);
+    }
 }
 
 TEST_F(StepTest, RestartRebuildsTheRoomWithThePlacedIdsItHadAndNeverReusesOthers)
