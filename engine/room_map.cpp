@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 namespace qx3 {
 namespace {
@@ -106,15 +107,21 @@ private:
         return finite(j, field) ? held(j[field].get<double>()) : fallback;
     }
 
-    // A field of the wrong type reads as missing, so an edited field never stops the room.
-    static std::string text_of(const json& j, const char* field)
+    // A field that may be left out; given with another type, it is a fault of the map.
+    template <class T>
+    bool optional(const json& j, const char* field, const std::string& where, T& out)
     {
-        return j.contains(field) && j[field].is_string() ? j[field].get<std::string>() : "";
-    }
-
-    static bool flag(const json& j, const char* field, bool fallback)
-    {
-        return j.contains(field) && j[field].is_boolean() ? j[field].get<bool>() : fallback;
+        if (!j.contains(field))
+            return true;
+        const json& v = j[field];
+        const bool fits = std::is_same_v<T, bool> ? v.is_boolean() : v.is_string();
+        if (!fits) {
+            error_ = "\"" + where + "." + field + "\" is not " +
+                     (std::is_same_v<T, bool> ? "true or false" : "a text");
+            return false;
+        }
+        out = v.get<T>();
+        return true;
     }
 
     static ValueMap properties(const json& j)
@@ -201,7 +208,9 @@ private:
             const auto first = t["firstgid"].get<std::int64_t>();
             if (first < 1 || first > gid_bits)
                 continue;
-            std::string name = text_of(t, "name");
+            std::string name;
+            if (t.contains("name") && t["name"].is_string())
+                name = t["name"].get<std::string>();
             if (name.empty() && t.contains("source") && t["source"].is_string())
                 name = std::filesystem::path(t["source"].get<std::string>()).stem().string();
             tilesets_.push_back({static_cast<int>(first), name});
@@ -222,9 +231,10 @@ private:
         layer.name = l["name"].get<std::string>();
         const ValueMap p = properties(l);
         layer.depth = real(p, "depth", fallback_depth);
-        layer.visible = flag(l, "visible", true);
         const std::string type = l["type"].get<std::string>();
         const std::string here = where + " (" + layer.name + ")";
+        if (!optional(l, "visible", here, layer.visible))
+            return false;
         bool ok = true;
         if (type == "objectgroup") {
             layer.type = LayerType::instances;
@@ -234,7 +244,7 @@ private:
             ok = read_tiles(l, here, layer);
         } else if (type == "imagelayer") {
             layer.type = LayerType::background;
-            read_image(l, p, layer);
+            ok = read_image(l, here, p, layer);
         } else {
             error_ = "\"" + where + ".type\" is \"" + type + "\", which no room uses";
             return false;
@@ -256,9 +266,12 @@ private:
             const std::string at = where + ".objects[" + std::to_string(i) + "]";
             if (!o.is_object() || !number(o, "x", at) || !number(o, "y", at))
                 return false;
-            std::string kind = text_of(o, "type");
+            std::string kind, kind_class, name;
+            if (!optional(o, "type", at, kind) || !optional(o, "class", at, kind_class) ||
+                !optional(o, "name", at, name))
+                return false;
             if (kind.empty())
-                kind = text_of(o, "class");
+                kind = kind_class;
             if (kind.empty()) {
                 error_ = "\"" + at + ".type\" is missing: an object needs its kind";
                 return false;
@@ -266,7 +279,7 @@ private:
             Placement p;
             p.kind_name = kind;
             p.kind = kinds::find(kind);
-            p.name = text_of(o, "name");
+            p.name = name;
             p.layer = layer;
             p.x = held(o["x"].get<double>());
             p.y = held(o["y"].get<double>());
@@ -328,7 +341,7 @@ private:
         return true;
     }
 
-    void read_image(const json& l, const ValueMap& p, Layer& layer)
+    bool read_image(const json& l, const std::string& where, const ValueMap& p, Layer& layer)
     {
         Background& b = layer.background;
         std::string sprite;
@@ -337,8 +350,8 @@ private:
         if (sprite.empty() && l.contains("image") && l["image"].is_string())
             sprite = std::filesystem::path(l["image"].get<std::string>()).stem().string();
         b.sprite = sprites_.find(sprite);
-        b.htiled = flag(l, "repeatx", false);
-        b.vtiled = flag(l, "repeaty", false);
+        if (!optional(l, "repeatx", where, b.htiled) || !optional(l, "repeaty", where, b.vtiled))
+            return false;
         b.x = real_field(l, "offsetx", 0);
         b.y = real_field(l, "offsety", 0);
         b.alpha = real_field(l, "opacity", 1);
@@ -350,6 +363,7 @@ private:
             b.color = colour(p, "color", 0);
             b.has_color = true;
         }
+        return true;
     }
 
     struct Tileset {
