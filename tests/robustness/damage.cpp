@@ -1,5 +1,7 @@
 #include "tests/robustness/damage.h"
 
+#include <algorithm>
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -11,15 +13,6 @@ using Rng = std::mt19937_64;
 size_t pick(Rng& rng, size_t n)
 {
     return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(rng);
-}
-
-std::vector<std::string> lines_of(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
 }
 
 std::string joined(const std::vector<std::string>& lines)
@@ -116,6 +109,34 @@ void garbage(std::string& t, Rng& rng)
 }
 
 } // namespace
+
+std::vector<std::filesystem::path> shipped_files(const std::string& extension)
+{
+    std::vector<std::filesystem::path> out;
+    for (const auto& f :
+         std::filesystem::directory_iterator(std::filesystem::path(QX3_SOURCE_DIR) / "rooms"))
+        if (f.path().extension() == extension)
+            out.push_back(f.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string file_text(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
 
 std::vector<std::string> truncations(const std::string& text, size_t stride)
 {

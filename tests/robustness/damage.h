@@ -5,10 +5,16 @@
 // the same damage, so a failing case can be replayed.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace qx3::test {
+
+// The files the game ships in its rooms folder with that extension (".tmj"), by name.
+std::vector<std::filesystem::path> shipped_files(const std::string& extension);
+std::string file_text(const std::filesystem::path& path);
+std::vector<std::string> lines_of(const std::string& text);
 
 // The file cut at every `stride` bytes, shortest first.
 std::vector<std::string> truncations(const std::string& text, size_t stride);

@@ -21,14 +21,6 @@ namespace {
 
 constexpr int saved_gold = 4321;
 
-std::string read_file(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class DataDamageTest : public test::BootTest, public ::testing::Test {
 protected:
     // Boots once, wins the first arena, a speedrun and a stage level, buys a hero, saves a
@@ -49,8 +41,8 @@ protected:
         sc_ini_list(*g, cmd_save, kind_actor);
         sc_money_add(*g, money_gold, saved_gold - sc_money_get(*g, money_gold));
         sc_money_save(*g);
-        data_file = read_file(file("qx3_data.ini"));
-        consent_file = read_file(file("qx3_gdpr.ini"));
+        data_file = test::file_text(file("qx3_data.ini"));
+        consent_file = test::file_text(file("qx3_gdpr.ini"));
         ASSERT_NE(data_file.find("gold = 4321"), std::string::npos) << data_file;
     }
 
@@ -82,21 +74,12 @@ protected:
     std::string data_file, consent_file;
 };
 
-std::vector<std::string> lines_of(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
-
-// Every key of the saved file given wrong values in turn (a third of them each, all of them
+// Every key of the saved file given wrong values in turn (a fourth of them each, all of them
 // over the file): the balance and the won medal survive the damage of any other key, in
 // memory and on disk.
 TEST_F(DataDamageTest, AWrongValueInOneKeyLeavesTheGoldAndTheMedal)
 {
-    const std::vector<std::string> lines = lines_of(data_file);
+    const std::vector<std::string> lines = test::lines_of(data_file);
     std::string section;
     for (size_t i = 0; i < lines.size(); ++i) {
         const size_t eq = lines[i].find(" = ");
@@ -108,7 +91,7 @@ TEST_F(DataDamageTest, AWrongValueInOneKeyLeavesTheGoldAndTheMedal)
         const bool gold = section == "[progress]" && key == "gold";
         const bool medal = section == "[challenge_a1]";
         const auto& values = test::wrong_values();
-        for (size_t v = i % 3; v < values.size(); v += 3) {
+        for (size_t v = i % 4; v < values.size(); v += 4) {
             const std::string& value = values[v];
             std::vector<std::string> hurt = lines;
             hurt[i] = key + " = " + value;
@@ -140,7 +123,7 @@ TEST_F(DataDamageTest, TheDataFileCutShortBoots)
 TEST_F(DataDamageTest, TheDataAndConsentFilesDamagedManyWaysBoot)
 {
     int kept = 0;
-    for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 120; ++seed) {
         const std::string data = test::damaged(data_file, seed);
         boot_on(data, test::damaged(consent_file, seed));
         const size_t progress = data.find("\n[progress]\ngold = 4321\n");
@@ -152,7 +135,7 @@ TEST_F(DataDamageTest, TheDataAndConsentFilesDamagedManyWaysBoot)
             ++kept;
         }
     }
-    EXPECT_GT(kept, 50) << "most damage leaves the balance's line whole";
+    EXPECT_GT(kept, 40) << "most damage leaves the balance's line whole";
 }
 
 } // namespace

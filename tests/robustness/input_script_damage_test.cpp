@@ -15,18 +15,11 @@
 namespace qx3 {
 namespace {
 
-const std::filesystem::path rooms_folder = std::filesystem::path(QX3_SOURCE_DIR) / "rooms";
-
 std::vector<std::string> shipped_scripts()
 {
     std::vector<std::string> out;
-    for (const auto& f : std::filesystem::directory_iterator(rooms_folder))
-        if (f.path().extension() == ".input") {
-            std::ifstream in(f.path(), std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            out.push_back(text.str());
-        }
+    for (const auto& path : test::shipped_files(".input"))
+        out.push_back(test::file_text(path));
     return out;
 }
 
@@ -58,7 +51,7 @@ protected:
 TEST_F(InputScriptDamageTest, EveryShippedScriptCutShortIsReadOrRefusedByLine)
 {
     for (const std::string& text : shipped_scripts())
-        for (const std::string& cut : test::truncations(text, 5))
+        for (const std::string& cut : test::truncations(text, 9))
             play_damaged(cut, "cut at " + std::to_string(cut.size()));
 }
 

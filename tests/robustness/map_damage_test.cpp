@@ -16,26 +16,6 @@
 namespace qx3 {
 namespace {
 
-const std::filesystem::path rooms_folder = std::filesystem::path(QX3_SOURCE_DIR) / "rooms";
-
-std::string read_file(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> shipped_maps()
-{
-    std::vector<std::string> out;
-    for (const auto& f : std::filesystem::directory_iterator(rooms_folder))
-        if (f.path().extension() == ".tmj")
-            out.push_back(f.path().stem().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 // Puts the damaged map in a rooms folder of its own under the room's real name, so its
 // creation code runs too, and enters it as the game would.
 class MapDamageTest : public ::testing::Test {
@@ -60,8 +40,9 @@ protected:
 
 TEST_F(MapDamageTest, EveryShippedMapCutShortIsRefusedByName)
 {
-    for (const std::string& room : shipped_maps()) {
-        const std::string text = read_file(rooms_folder / (room + ".tmj"));
+    for (const auto& map : test::shipped_files(".tmj")) {
+        const std::string room = map.stem().string();
+        const std::string text = test::file_text(map);
         for (const std::string& cut : test::truncations(text, text.size() / 6 + 1))
             enter_damaged(room, cut, room + " cut at " + std::to_string(cut.size()));
     }
@@ -69,10 +50,11 @@ TEST_F(MapDamageTest, EveryShippedMapCutShortIsRefusedByName)
 
 TEST_F(MapDamageTest, EveryShippedMapDamagedManyWaysLoadsOrIsRefusedByName)
 {
-    const std::vector<std::string> rooms = shipped_maps();
+    const auto maps = test::shipped_files(".tmj");
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
-        const std::string& room = rooms[seed % rooms.size()];
-        const std::string text = read_file(rooms_folder / (room + ".tmj"));
+        const auto& map = maps[seed % maps.size()];
+        const std::string room = map.stem().string();
+        const std::string text = test::file_text(map);
         enter_damaged(room, test::damaged(text, seed), room + " seed " + std::to_string(seed));
     }
 }
@@ -90,7 +72,8 @@ json wrong_json(const std::string& value)
 TEST_F(MapDamageTest, AWrongValueInOnePlacementLeavesTheOthersInPlace)
 {
     const std::string room = "level_1";
-    const json original = json::parse(read_file(rooms_folder / (room + ".tmj")));
+    const json original =
+        json::parse(test::file_text(std::filesystem::path(QX3_SOURCE_DIR) / "rooms/level_1.tmj"));
     auto g = test::fresh_game();
     const RoomMapResult clean = read_room_map(original.dump(), "level_1.tmj", g->sprites);
     ASSERT_TRUE(clean.ok()) << clean.error;
