@@ -2,7 +2,7 @@
 // Stand-ins for routines of combat, presentation and the interface that the bodies (and the
 // buttons, for sound) call but that are built elsewhere: each keeps its real name and arguments and
 // does the least the bodies rely on, and writes its name to the game's hook log so tests can see
-// the calls. Each one is replaced by its real routine when that lands.
+// the calls, until its real routine takes its place.
 
 #include "world/anim_records.h"
 #include "world/entity.h"
