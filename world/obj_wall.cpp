@@ -1,5 +1,6 @@
 #include "world/obj_wall.h"
 
+#include "engine/maths.h"
 #include "world/obj_wall_box.h"
 
 #include <cmath>
@@ -121,6 +122,11 @@ double wall_top(const obj_wall& w)
 double wall_bottom(const obj_wall& w)
 {
     return wall_top(w) + w.height;
+}
+
+int builder_cells(double scale, double size)
+{
+    return round_even_int(std::abs(scale) * 48 / size);
 }
 
 } // namespace qx3
