@@ -1,5 +1,5 @@
-// The entity set-ups. Each constant comes from the tables of bodies by kind: the hero (25),
-// walkers (28), loose bodies (24), flyers (29) and homing bodies (30).
+// The entity set-ups. Each constant comes from the tables of bodies by kind: the hero,
+// walkers, loose bodies, flyers and homing bodies.
 
 #include "world/entity_setup.h"
 
