@@ -264,12 +264,17 @@ Kind kind_named(std::string_view name)
     return kinds::find(name);
 }
 
-SpriteId mask_48(Game& g)
+SpriteId square_48(Game& g, const std::string& name, double origin)
 {
-    const SpriteId id = g.sprites.find("s_mask_48");
+    const SpriteId id = g.sprites.find(name);
     if (id != no_sprite)
         return id;
-    return g.sprites.add({"s_mask_48", 48, 48, 24, 24, 1, {}});
+    return g.sprites.add({name, 48, 48, origin, origin, 1, {}});
+}
+
+SpriteId mask_48(Game& g)
+{
+    return square_48(g, "s_mask_48", 24);
 }
 
 void sc_param_body(Entity& self, double width, double height, SpriteId mask)

@@ -1,6 +1,7 @@
 #include "world/obj_wall.h"
 
 #include "engine/maths.h"
+#include "world/entity_setup.h"
 #include "world/obj_wall_box.h"
 
 #include <cmath>
@@ -12,10 +13,7 @@ namespace {
 // its top-left corner like the walls.
 SpriteId wall_mask(Game& g)
 {
-    const SpriteId id = g.sprites.find("s_mask_wall_48");
-    if (id != no_sprite)
-        return id;
-    return g.sprites.add({"s_mask_wall_48", 48, 48, 0, 0, 1, {}});
+    return square_48(g, "s_mask_wall_48", 0);
 }
 
 // A wall's look: the sprite named after its kind, else after the nearest kind above it.
