@@ -125,6 +125,7 @@ private:
     Id id_ = none;
     int layer_ = 0;
     bool alive_ = true;
+    bool destroying_ = false;
     bool created_ = false;
     bool outside_ = false;
     double last_direction_ = 0;

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 namespace qx3 {
 namespace {
@@ -72,6 +73,23 @@ private:
         return false;
     }
 
+    // A field that may be left out; given with another type, it is a fault of the map.
+    template <class T>
+    bool optional(const json& j, const char* field, const std::string& where, T& out)
+    {
+        if (!j.contains(field))
+            return true;
+        const json& v = j[field];
+        const bool fits = std::is_same_v<T, bool> ? v.is_boolean() : v.is_string();
+        if (!fits) {
+            error_ = "\"" + where + "." + field + "\" is not " +
+                     (std::is_same_v<T, bool> ? "true or false" : "a text");
+            return false;
+        }
+        out = v.get<T>();
+        return true;
+    }
+
     static ValueMap properties(const json& j)
     {
         ValueMap out;
@@ -135,7 +153,9 @@ private:
         for (const auto& t : map["tilesets"]) {
             if (!t.is_object() || !t.contains("firstgid") || !t["firstgid"].is_number())
                 continue;
-            std::string name = t.value("name", std::string());
+            std::string name;
+            if (t.contains("name") && t["name"].is_string())
+                name = t["name"].get<std::string>();
             if (name.empty() && t.contains("source") && t["source"].is_string())
                 name = std::filesystem::path(t["source"].get<std::string>()).stem().string();
             tilesets_.push_back({t["firstgid"].get<int>(), name});
@@ -156,9 +176,10 @@ private:
         layer.name = l["name"].get<std::string>();
         const ValueMap p = properties(l);
         layer.depth = real(p, "depth", fallback_depth);
-        layer.visible = l.value("visible", true);
         const std::string type = l["type"].get<std::string>();
         const std::string here = where + " (" + layer.name + ")";
+        if (!optional(l, "visible", here, layer.visible))
+            return false;
         bool ok = true;
         if (type == "objectgroup") {
             layer.type = LayerType::instances;
@@ -168,7 +189,7 @@ private:
             ok = read_tiles(l, here, layer);
         } else if (type == "imagelayer") {
             layer.type = LayerType::background;
-            read_image(l, p, layer);
+            ok = read_image(l, here, p, layer);
         } else {
             error_ = "\"" + where + ".type\" is \"" + type + "\", which no room uses";
             return false;
@@ -190,9 +211,12 @@ private:
             const std::string at = where + ".objects[" + std::to_string(i) + "]";
             if (!o.is_object() || !number(o, "x", at) || !number(o, "y", at))
                 return false;
-            std::string kind = o.value("type", std::string());
+            std::string kind, kind_class, name;
+            if (!optional(o, "type", at, kind) || !optional(o, "class", at, kind_class) ||
+                !optional(o, "name", at, name))
+                return false;
             if (kind.empty())
-                kind = o.value("class", std::string());
+                kind = kind_class;
             if (kind.empty()) {
                 error_ = "\"" + at + ".type\" is missing: an object needs its kind";
                 return false;
@@ -200,7 +224,7 @@ private:
             Placement p;
             p.kind_name = kind;
             p.kind = kinds::find(kind);
-            p.name = o.value("name", std::string());
+            p.name = name;
             p.layer = layer;
             p.x = o["x"].get<double>();
             p.y = o["y"].get<double>();
@@ -265,7 +289,7 @@ private:
         return true;
     }
 
-    void read_image(const json& l, const ValueMap& p, Layer& layer)
+    bool read_image(const json& l, const std::string& where, const ValueMap& p, Layer& layer)
     {
         Background& b = layer.background;
         std::string sprite;
@@ -274,8 +298,8 @@ private:
         if (sprite.empty() && l.contains("image") && l["image"].is_string())
             sprite = std::filesystem::path(l["image"].get<std::string>()).stem().string();
         b.sprite = sprites_.find(sprite);
-        b.htiled = l.value("repeatx", false);
-        b.vtiled = l.value("repeaty", false);
+        if (!optional(l, "repeatx", where, b.htiled) || !optional(l, "repeaty", where, b.vtiled))
+            return false;
         b.x = l.contains("offsetx") && l["offsetx"].is_number() ? l["offsetx"].get<double>() : 0;
         b.y = l.contains("offsety") && l["offsety"].is_number() ? l["offsety"].get<double>() : 0;
         b.alpha =
@@ -288,6 +312,7 @@ private:
             b.color = static_cast<Color>(real(p, "color", 0));
             b.has_color = true;
         }
+        return true;
     }
 
     struct Tileset {

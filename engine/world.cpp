@@ -60,10 +60,13 @@ void World::run_create(Instance& inst)
         refresh(inst);
 }
 
+// A destroy handler may reach its own instance again (destroying all of its kind); that
+// second call does nothing, so each handler runs once.
 void World::destroy(Instance& inst)
 {
-    if (!inst.alive())
+    if (!inst.alive() || inst.destroying_)
         return;
+    inst.destroying_ = true;
     inst.on_destroy();
     if (!inst.alive())
         return;
@@ -305,6 +308,8 @@ void World::run_collisions()
             }
         }
     }
+    // A handler may have moved a third body; the end step must find it where it is.
+    refresh_all();
 }
 
 void World::run_animation()

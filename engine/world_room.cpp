@@ -143,6 +143,8 @@ bool World::build_room(const RoomData& room)
     for (Instance* inst : everyone())
         if (inst->alive())
             inst->on_room_start();
+    // Room start often puts bodies in place; the first queries of the room must find them.
+    refresh_all();
     return true;
 }
 
@@ -154,6 +156,8 @@ void World::place(const RoomData& room, const Placement& p, std::vector<Instance
         ids.push_back(next_id_++);
     const Id id = ids[index];
     placed.push_back(nullptr);
+    if (!p.name.empty())
+        placed_names_[p.name] = id;
     if (find(id)) { // a persistent instance placed on an earlier visit is still here
         placed.back() = find(id);
         return;
@@ -189,8 +193,6 @@ void World::place(const RoomData& room, const Placement& p, std::vector<Instance
         inst.depth = l->depth;
     }
     inst.place(ValueReader(p.values));
-    if (!p.name.empty())
-        placed_names_[p.name] = id;
     adopt(std::move(made), id);
     placed.back() = find(id);
 }

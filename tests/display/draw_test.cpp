@@ -181,6 +181,45 @@ TEST_F(Drawing, ElementsOnALayerMadeAtRunTimeAreDrawnAtItsDepth)
     EXPECT_EQ(rec.sprites[1].x, 77) << "depth 1 is drawn after depth 5";
 }
 
+// The harness's first sprite, drawn where it stands.
+class painted : public Instance {
+public:
+    QX3_KIND(painted, Instance)
+    painted() { sprite = 0; }
+};
+
+TEST_F(Drawing, InstancesAndLayersAreDrawnByDepthAndAHiddenLayerHidesItsInstances)
+{
+    auto r = test::room("stack");
+    auto picture_at = [&](const std::string& name, double depth, double x) {
+        Layer l;
+        l.name = name;
+        l.depth = depth;
+        l.type = LayerType::elements;
+        l.elements.push_back({0, 0, x, 0});
+        r.layers.push_back(l);
+    };
+    picture_at("back", 10, 1);
+    picture_at("front", -10, 3);
+    Layer hidden;
+    hidden.name = "hidden";
+    hidden.depth = 5;
+    hidden.visible = false;
+    r.layers.push_back(hidden);
+    test::put(r, kind_of<painted>(), 2, 0); // on "instances", depth 0
+    test::put(r, kind_of<painted>(), 9, 0).layer = "hidden";
+    g->add_room(r);
+    ASSERT_TRUE(g->enter_room("stack"));
+    g->create<painted>(4, 0, -20);
+    g->create<painted>(5, 0, 10); // at the back layer's depth: over its picture
+    rec.sprites.clear();
+    g->step();
+    std::vector<double> xs;
+    for (const SpriteDraw& d : rec.sprites)
+        xs.push_back(d.x);
+    EXPECT_EQ(xs, (std::vector<double>{1, 5, 2, 3, 4}));
+}
+
 TEST_F(Drawing, ElementsWithAFrameSpeedPlayByThemselves)
 {
     auto r = test::room("play");

@@ -54,6 +54,96 @@ TEST(Collision, EventsAreDeliveredWhateverTheGameIsDoing)
     EXPECT_EQ(a.hits.size(), 3u);
 }
 
+// Destroys whatever it touches, or itself when `self_only` is set; every delivered event
+// is written to `seen` as (receiver, other).
+class crusher : public bumper {
+public:
+    QX3_KIND(crusher, bumper)
+    void on_collision(Instance& other, Kind with) override
+    {
+        seen->push_back({id(), other.id()});
+        world().destroy(self_only ? static_cast<Instance&>(*this) : other);
+        (void)with;
+    }
+    std::vector<std::pair<Id, Id>>* seen = nullptr;
+    bool self_only = false;
+};
+
+TEST(Collision, ADestroyInsideACollisionEventEndsEveryLaterEventOfTheDestroyed)
+{
+    struct Case {
+        bool self_only;
+        int left_alive; // of the three crushers, in creation order
+    };
+    for (const Case c : {Case{false, 1}, Case{true, 1}}) {
+        auto g = test::fresh_game();
+        std::vector<std::pair<Id, Id>> seen;
+        std::vector<Id> ids;
+        for (double x : {0.0, 10.0, 20.0}) {
+            auto& k = g->create<crusher>(x, 0);
+            k.seen = &seen;
+            k.self_only = c.self_only;
+            ids.push_back(k.id());
+        }
+        g->step();
+        // The first destroys both others, or itself and then the second itself.
+        const std::vector<std::pair<Id, Id>> expected =
+            c.self_only ? std::vector<std::pair<Id, Id>>{{ids[0], ids[1]}, {ids[1], ids[2]}}
+                        : std::vector<std::pair<Id, Id>>{{ids[0], ids[1]}, {ids[0], ids[2]}};
+        EXPECT_EQ(seen, expected) << c.self_only;
+        EXPECT_EQ(g->count(kind_of<crusher>()), c.left_alive);
+    }
+}
+
+// Jumps across the room as the room starts.
+class jumper : public block {
+public:
+    QX3_KIND(jumper, block)
+    void on_room_start() override { x = 600; }
+};
+
+// Carries a third block far across the room when it touches anything.
+class carrier : public bumper {
+public:
+    QX3_KIND(carrier, bumper)
+    void on_collision(Instance& other, Kind with) override
+    {
+        bumper::on_collision(other, with);
+        if (Instance* t = world().find(target))
+            t->y = 500;
+    }
+    Id target = none;
+};
+
+// Looks for a block at one point at the end of its step.
+class seeker : public Instance {
+public:
+    QX3_KIND(seeker, Instance)
+    void on_end_step() override { found = world().at_point(610, 510, kind_of<block>()) != nullptr; }
+    bool found = false;
+};
+
+TEST(Collision, ABodyMovedAsTheRoomStartsIsFoundWhereItNowIs)
+{
+    auto g = test::fresh_game();
+    auto r = test::room("yard");
+    test::put(r, kind_of<jumper>(), 0, 0);
+    g->add_room(r);
+    ASSERT_TRUE(g->enter_room("yard"));
+    EXPECT_NE(g->at_point(610, 10, kind_of<jumper>()), nullptr);
+}
+
+TEST(Collision, ABodyACollisionEventMovedIsFoundWhereItNowIsAtTheEndOfTheStep)
+{
+    auto g = test::fresh_game();
+    auto& c = g->create<carrier>(0, 300);
+    g->create<block>(10, 300);
+    auto& s = g->create<seeker>(0, 0);
+    c.target = g->create<block>(600, 0).id();
+    g->step();
+    EXPECT_TRUE(s.found);
+}
+
 TEST(Collision, QueriesTreatTouchingEdgesAsApartAndAOnePixelProbeFindsTheFloor)
 {
     auto g = test::fresh_game();

@@ -84,6 +84,19 @@ TEST(RoomMap, ABrokenMapNamesTheFileAndFieldAndTheGameStaysInItsRoom)
         {R"({"width": 4, "height": 4, "tilewidth": 32, "tileheight": 32, "layers": [
             {"name": "t", "type": "tilelayer", "width": 2, "height": 2, "data": [1]}]})",
          "layers[0] (t).data"},
+        {R"({"width": 4, "height": 4, "tilewidth": 32, "tileheight": 32, "layers": [
+            {"name": "l", "type": "objectgroup", "objects": [{"type": 7, "x": 1, "y": 1}]}]})",
+         "layers[0] (l).objects[0].type"},
+        {R"({"width": 4, "height": 4, "tilewidth": 32, "tileheight": 32, "layers": [
+            {"name": "l", "type": "objectgroup", "objects": [
+              {"type": "probe", "name": 3, "x": 1, "y": 1}]}]})",
+         "layers[0] (l).objects[0].name"},
+        {R"({"width": 4, "height": 4, "tilewidth": 32, "tileheight": 32, "layers": [
+            {"name": "l", "type": "objectgroup", "visible": "yes", "objects": []}]})",
+         "layers[0] (l).visible"},
+        {R"({"width": 4, "height": 4, "tilewidth": 32, "tileheight": 32, "layers": [
+            {"name": "b", "type": "imagelayer", "repeatx": 1}]})",
+         "layers[0] (b).repeatx"},
     };
     test::DataFolder folder;
     auto g = test::fresh_game();

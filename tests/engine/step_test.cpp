@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qx3 {
 namespace {
 
@@ -146,22 +148,30 @@ TEST_F(StepTest, DestroyRunsDestroyThenCleanUpAndTheInstanceIsGoneAtOnce)
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(StepTest, ARoomChangeRunsRoomEndAndCleanUpButNeverDestroy)
+TEST_F(StepTest, ARoomChangeOrRestartRunsRoomEndAndCleanUpButNeverDestroy)
 {
     g->add_room(test::room("one"));
     g->add_room(test::room("two"));
-    ASSERT_TRUE(g->enter_room("one"));
-    auto& stays = g->create<probe>(0, 0);
-    stays.tag = "stays";
-    stays.persistent = true;
-    g->create<probe>(0, 0).tag = "goes";
-    log.clear();
-    g->room_goto("two");
-    g->step();
-    const Log tail(log.end() - 4, log.end());
-    EXPECT_EQ(tail, (Log{"stays:room_end", "goes:room_end", "goes:clean_up", "stays:room_start"}));
-    EXPECT_EQ(g->room(), "two");
-    EXPECT_EQ(g->count(kind_of<probe>()), 1);
+    for (bool restart : {false, true}) {
+        ASSERT_TRUE(g->enter_room("one"));
+        auto& stays = g->create<probe>(0, 0);
+        stays.tag = "stays";
+        stays.persistent = true;
+        g->create<probe>(0, 0).tag = "goes";
+        log.clear();
+        if (restart)
+            g->room_restart();
+        else
+            g->room_goto("two");
+        g->step();
+        const Log tail(log.end() - 4, log.end());
+        EXPECT_EQ(tail,
+                  (Log{"stays:room_end", "goes:room_end", "goes:clean_up", "stays:room_start"}))
+            << restart;
+        EXPECT_EQ(g->room(), restart ? "one" : "two");
+        EXPECT_EQ(g->count(kind_of<probe>()), 1);
+        g->destroy(stays);
+    }
 }
 
 TEST_F(StepTest, RestartRebuildsTheRoomWithThePlacedIdsItHadAndNeverReusesOthers)
@@ -227,6 +237,107 @@ TEST_F(StepTest, IterationToleratesCreationAndDestructionDuringTheWalk)
             g->destroy(*last);
     });
     EXPECT_EQ(seen, 3);
+}
+
+// On its destroy, destroys every instance of its kind, itself among them.
+class sweeper : public probe {
+public:
+    QX3_KIND(sweeper, probe)
+    void on_destroy() override
+    {
+        probe::on_destroy();
+        world().with(kind_of<sweeper>(), [&](Instance& i) { world().destroy(i); });
+    }
+};
+
+TEST_F(StepTest, ADestroyHandlerThatDestroysItsOwnKindRunsOncePerInstance)
+{
+    auto& a = g->create<sweeper>(0, 0);
+    a.tag = "a";
+    g->create<sweeper>(0, 0).tag = "b";
+    log.clear();
+    g->destroy(a);
+    EXPECT_EQ(log, (Log{"a:destroy", "b:destroy", "b:clean_up", "a:clean_up"}));
+    EXPECT_EQ(g->count(kind_of<sweeper>()), 0);
+}
+
+// Stays from room to room once created.
+class keeper : public probe {
+public:
+    QX3_KIND(keeper, probe)
+    void on_create() override
+    {
+        probe::on_create();
+        persistent = true;
+    }
+};
+
+TEST_F(StepTest, APersistentPlacedInstanceIsKeptByItsNameAndIdOnEveryVisit)
+{
+    auto home = test::room("home");
+    test::put(home, kind_of<keeper>(), 10, 10, "keeper");
+    g->add_room(home);
+    g->add_room(test::room("away"));
+    ASSERT_TRUE(g->enter_room("home"));
+    const Id id = g->placed("keeper")->id();
+    for (const char* next : {"away", "home", "home"}) {
+        g->room_goto(next);
+        g->step();
+        ASSERT_EQ(g->room(), next);
+        EXPECT_EQ(g->count(kind_of<keeper>()), 1) << next;
+        if (g->room() == "home") {
+            ASSERT_NE(g->placed("keeper"), nullptr) << "a return names it again";
+            EXPECT_EQ(g->placed("keeper")->id(), id);
+        }
+    }
+}
+
+TEST_F(StepTest, OfTwoRoomsAskedForInOneStepTheLastIsEntered)
+{
+    for (const char* name : {"one", "two", "three"})
+        g->add_room(test::room(name));
+    ASSERT_TRUE(g->enter_room("one"));
+    g->create<keeper>(0, 0).tag = "k";
+    log.clear();
+    g->room_goto("two");
+    g->room_goto("three");
+    g->step();
+    EXPECT_EQ(g->room(), "three");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "k:room_start"), 1);
+    g->step();
+    EXPECT_EQ(g->room(), "three");
+}
+
+// A 32 px box that records leaving the room.
+class leaver : public probe {
+public:
+    QX3_KIND(leaver, probe)
+    leaver() { sprite = 0; }
+    void on_outside_room() override { note("outside"); }
+};
+
+TEST_F(StepTest, LeavingTheRoomIsAnEventOnlyWhenTheWholeBoxHasJustLeft)
+{
+    g->add_room(test::room("small", 640, 360));
+    ASSERT_TRUE(g->enter_room("small"));
+    auto& l = g->create<leaver>(0, 0);
+    struct Case {
+        double x, y;
+        bool fires;
+    };
+    const Case cases[] = {
+        {100, 100, false}, {620, 100, false}, {640, 100, true},  {700, 100, false},
+        {609, 100, false}, {-32, 100, true},  {-31, 100, false}, {100, 360, true},
+        {100, -32, false}, {100, 100, false}, {100, -32, true},
+    };
+    for (const Case& c : cases) {
+        l.x = c.x;
+        l.y = c.y;
+        log.clear();
+        g->step();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "p:outside"), c.fires ? 1 : 0)
+            << c.x << ", " << c.y;
+    }
 }
 
 TEST_F(StepTest, KindTestsFollowTheTree)
