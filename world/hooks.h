@@ -15,9 +15,10 @@ namespace qx3 {
 // Writes a stand-in's name to the hook log when a test asks for it.
 void hook_note(Game& g, std::string_view name);
 
-// Damage: the one way to hurt a body. An `infinite` amount kills outright; a finite one
-// takes the shield first, then health; at 0 health the attacker is kept in `killer` and the
-// death dispatch runs. Nothing is hurt once the level is won, and a body dies once.
+// Damage: the one way to hurt a body. An `infinite` amount kills outright; a finite one does
+// nothing while the body's `damage_shield` lasts, else takes the shield first, then health;
+// at 0 health the attacker is kept in `killer` and the death dispatch runs. Nothing is hurt
+// once the level is won, and a body dies once.
 void sc_target_damage(Entity& target, double amount, Kind attacker);
 void sc_target_crash(Entity& self);
 void sc_regeneration(Entity& self);
