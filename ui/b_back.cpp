@@ -28,7 +28,7 @@ Color backdrop_tint(const b_back& self)
 void b_back::on_create()
 {
     button::on_create();
-    key = 8;
+    key = vk::backspace;
     sprite = world().sprites.find("s_b_back");
     mask = no_sprite;
     timer[tint_timer] = 1;

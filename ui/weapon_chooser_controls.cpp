@@ -21,7 +21,7 @@ void close_in(Game& g, int steps)
 void control_weapon_close::on_create()
 {
     button::on_create();
-    key = 8;
+    key = vk::backspace;
 }
 
 void control_weapon_close::on_timer(int n)
@@ -38,7 +38,7 @@ void control_weapon_close::on_timer(int n)
 void control_weapon_equip::on_create()
 {
     button::on_create();
-    key = 13;
+    key = vk::enter;
     sprite = world().sprites.find("s_b_equip");
     mask = no_sprite;
 }
