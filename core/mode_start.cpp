@@ -26,14 +26,14 @@ std::string draw_weather(Game& g, const std::vector<std::string>& weather)
     return g.random.pick(std::span<const std::string>(weather));
 }
 
-void save_progress(Game& g, const char* key, int value)
+void save_choice(Game& g, const char* key, int value)
 {
     g.ini(g.ds_ini.game).write_real("progress", key, value);
 }
 
 void start_stage(Game& g)
 {
-    save_progress(g, "stage_current", g.ds_stage.current);
+    save_choice(g, "stage_current", g.ds_stage.current);
     sc_math_kill_max(g);
     const StageEntry* found = g.ds_stage.find(g.ds_stage.current);
     const StageEntry& e = found ? *found : g.ds_stage._default;
@@ -52,7 +52,7 @@ void start_challenge(Game& g, int mode)
     if (it == g.ds_challenge.entries.end())
         return;
     const ChallengeEntry& c = it->second;
-    save_progress(g, "challenge_current", g.ds_challenge.current);
+    save_choice(g, "challenge_current", g.ds_challenge.current);
     if (mode == mode_arena) {
         g.weapon_default = c.weapon;
         g.kill_max = c.frag;
