@@ -79,8 +79,6 @@ void obj_wall::set_size(double w, double h)
 void obj_wall_static::on_create()
 {
     obj_wall::on_create();
-    h_slick = 0;
-    v_slick = false;
     mark = true;
 }
 
@@ -89,7 +87,6 @@ void obj_wall_static_slick::on_create()
     obj_wall_static::on_create();
     h_slick = 0.75;
     v_slick = true;
-    mark = true;
 }
 
 std::vector<obj_wall*> walls_touching(obj_wall& self, Kind kind)

@@ -13,8 +13,6 @@ void obj_wall_chain::on_create()
 {
     obj_wall_static::on_create();
     Game& g = game();
-    h_slick = 0;
-    v_slick = false;
     mark = false;
     health_add = 5;
     _health = 100;
