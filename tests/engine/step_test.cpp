@@ -340,6 +340,37 @@ TEST_F(StepTest, LeavingTheRoomIsAnEventOnlyWhenTheWholeBoxHasJustLeft)
     }
 }
 
+// Leaves a probe behind as it is cleaned up.
+class litterer : public probe {
+public:
+    QX3_KIND(litterer, probe)
+    void on_clean_up() override
+    {
+        probe::on_clean_up();
+        world().create<probe>(0, 0).tag = "litter";
+    }
+};
+
+TEST_F(StepTest, WhatTheTeardownOfARoomOrOfTheRunCreatesIsDiscardedUnmade)
+{
+    g->add_room(test::room("one"));
+    g->add_room(test::room("two"));
+    for (bool run_ends : {false, true}) {
+        ASSERT_TRUE(g->enter_room("one"));
+        g->create<litterer>(0, 0).tag = "l";
+        log.clear();
+        if (run_ends) {
+            g->end_game();
+        } else {
+            g->room_goto("two");
+            g->step();
+        }
+        EXPECT_EQ(std::count(log.begin(), log.end(), "l:clean_up"), 1) << run_ends;
+        EXPECT_EQ(std::count(log.begin(), log.end(), "litter:create"), 0) << run_ends;
+        EXPECT_EQ(g->count(kind_of<probe>()), 0) << run_ends;
+    }
+}
+
 TEST_F(StepTest, KindTestsFollowTheTree)
 {
     auto& c = g->create<test::probe_child>(0, 0);
