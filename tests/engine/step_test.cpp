@@ -45,6 +45,33 @@ TEST_F(StepTest, EventsRunInTheOrderOfTheStep)
                         "a:draw", "b:draw", "a:draw_end", "b:draw_end", "a:gui", "b:gui"}));
 }
 
+// Posts an answer, as an outside service would, from its step.
+class poster : public probe {
+public:
+    QX3_KIND(poster, probe)
+    void on_step() override
+    {
+        probe::on_step();
+        world().post({"late", {}});
+    }
+};
+
+TEST_F(StepTest, OutsideAnswersReachEveryoneAtTheStartOfTheNextStep)
+{
+    g->create<probe>(0, 0).tag = "a";
+    g->create<poster>(0, 0).tag = "b";
+    g->post({"early", {}});
+    log.clear();
+    g->step();
+    const Log first(log.begin(), log.begin() + 3);
+    EXPECT_EQ(first, (Log{"a:async early", "b:async early", "a:begin"}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a:async late"), 0);
+    log.clear();
+    g->step();
+    const Log second(log.begin(), log.begin() + 3);
+    EXPECT_EQ(second, (Log{"a:async late", "b:async late", "a:begin"}));
+}
+
 TEST_F(StepTest, TheEngineMoveComesAfterTheStepAndKeepsThePreviousPosition)
 {
     auto& m = g->create<mover>(10, 0);
