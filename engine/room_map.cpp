@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <type_traits>
@@ -37,6 +39,9 @@ public:
             return fail(error_);
         tile_w_ = map["tilewidth"].get<double>();
         tile_h_ = map["tileheight"].get<double>();
+        if (!side(map["width"].get<double>(), tile_w_, "width", "tilewidth") ||
+            !side(map["height"].get<double>(), tile_h_, "height", "tileheight"))
+            return fail(error_);
         out.room.width = static_cast<int>(map["width"].get<double>() * tile_w_);
         out.room.height = static_cast<int>(map["height"].get<double>() * tile_h_);
         out.room.file = file_;
@@ -64,13 +69,42 @@ private:
         return r;
     }
 
+    // A finite number; JSON's 1e400 reads as infinite and is no number of a map.
+    static bool finite(const json& j, const char* field)
+    {
+        return j.contains(field) && j[field].is_number() && std::isfinite(j[field].get<double>());
+    }
+
     bool number(const json& j, const char* field, const std::string& where = "")
     {
-        if (j.contains(field) && j[field].is_number())
+        if (finite(j, field))
             return true;
         error_ =
             "\"" + where + (where.empty() ? "" : ".") + field + "\" is missing or not a number";
         return false;
+    }
+
+    // A side of the room, in tiles of a given size, within what the game can hold.
+    bool side(double tiles, double tile, const char* count, const char* size)
+    {
+        if (tile < 1 || tile > room_side_limit) {
+            error_ = "\"" + std::string(size) + "\" is out of range";
+            return false;
+        }
+        if (tiles < 0 || tiles * tile > room_side_limit) {
+            error_ = "\"" + std::string(count) + "\" makes the room more than " +
+                     std::to_string(room_side_limit) + " pixels a side";
+            return false;
+        }
+        return true;
+    }
+
+    static double held(double v) { return std::clamp(v, -map_number_limit, map_number_limit); }
+
+    // An optional number, held in range; missing or not a finite number gives the fallback.
+    static double real_field(const json& j, const char* field, double fallback)
+    {
+        return finite(j, field) ? held(j[field].get<double>()) : fallback;
     }
 
     // A field that may be left out; given with another type, it is a fault of the map.
@@ -103,8 +137,8 @@ private:
             const std::string name = p["name"].get<std::string>();
             if (v.is_boolean())
                 out[name] = v.get<bool>() ? 1.0 : 0.0;
-            else if (v.is_number())
-                out[name] = v.get<double>();
+            else if (v.is_number() && std::isfinite(v.get<double>()))
+                out[name] = held(v.get<double>());
             else if (v.is_string())
                 out[name] = v.get<std::string>();
         }
@@ -117,11 +151,28 @@ private:
         return it == m.end() ? fallback : value_real(it->second, fallback);
     }
 
+    static Color colour(const ValueMap& m, const char* key, Color fallback)
+    {
+        return static_cast<Color>(std::clamp(real(m, key, fallback), 0.0, double(0xFFFFFF)));
+    }
+
+    // A count of tiles: a whole number no larger than a room's side.
+    bool count(const json& j, const char* field, const std::string& where)
+    {
+        if (j.contains(field) && j[field].is_number_integer() &&
+            j[field].get<std::int64_t>() >= 0 && j[field].get<std::int64_t>() <= room_side_limit)
+            return true;
+        error_ = "\"" + where + "." + field + "\" is missing or not a count of tiles";
+        return false;
+    }
+
     static void read_view(const json& map, RoomData& room)
     {
         const ValueMap p = properties(map);
-        room.view.port_width = static_cast<int>(real(p, "view_width", 1280));
-        room.view.port_height = static_cast<int>(real(p, "view_height", 720));
+        room.view.port_width =
+            static_cast<int>(std::clamp(real(p, "view_width", 1280), 1.0, double(room_side_limit)));
+        room.view.port_height =
+            static_cast<int>(std::clamp(real(p, "view_height", 720), 1.0, double(room_side_limit)));
         room.view.width = real(p, "camera_width", room.view.port_width);
         room.view.height = real(p, "camera_height", room.view.port_height);
         room.view.x = real(p, "camera_x", 0);
@@ -151,14 +202,18 @@ private:
         if (!map.contains("tilesets") || !map["tilesets"].is_array())
             return;
         for (const auto& t : map["tilesets"]) {
-            if (!t.is_object() || !t.contains("firstgid") || !t["firstgid"].is_number())
+            if (!t.is_object() || !t.contains("firstgid") || !t["firstgid"].is_number_integer())
+                continue;
+            // A first tile outside what a tile layer can name belongs to no tile.
+            const auto first = t["firstgid"].get<std::int64_t>();
+            if (first < 1 || first > gid_bits)
                 continue;
             std::string name;
             if (t.contains("name") && t["name"].is_string())
                 name = t["name"].get<std::string>();
             if (name.empty() && t.contains("source") && t["source"].is_string())
                 name = std::filesystem::path(t["source"].get<std::string>()).stem().string();
-            tilesets_.push_back({t["firstgid"].get<int>(), name});
+            tilesets_.push_back({static_cast<int>(first), name});
         }
     }
 
@@ -226,21 +281,18 @@ private:
             p.kind = kinds::find(kind);
             p.name = name;
             p.layer = layer;
-            p.x = o["x"].get<double>();
-            p.y = o["y"].get<double>();
-            p.width = o.contains("width") && o["width"].is_number() ? o["width"].get<double>() : 0;
-            p.height =
-                o.contains("height") && o["height"].is_number() ? o["height"].get<double>() : 0;
+            p.x = held(o["x"].get<double>());
+            p.y = held(o["y"].get<double>());
+            p.width = real_field(o, "width", 0);
+            p.height = real_field(o, "height", 0);
             p.values = properties(o);
             p.scaled = p.values.count("xscale") || p.values.count("yscale");
             p.xscale = real(p.values, "xscale", 1);
             p.yscale = real(p.values, "yscale", 1);
             // The editor turns clockwise; the game counts counter-clockwise.
-            const double rotation = o.contains("rotation") && o["rotation"].is_number()
-                                        ? o["rotation"].get<double>()
-                                        : 0;
+            const double rotation = real_field(o, "rotation", 0);
             p.angle = real(p.values, "angle", rotation == 0 ? 0 : -rotation);
-            p.tint = static_cast<Color>(real(p.values, "tint", c_white));
+            p.tint = colour(p.values, "tint", c_white);
             room.placements.push_back(std::move(p));
         }
         return true;
@@ -248,7 +300,7 @@ private:
 
     bool read_tiles(const json& l, const std::string& where, Layer& layer)
     {
-        if (!number(l, "width", where) || !number(l, "height", where))
+        if (!count(l, "width", where) || !count(l, "height", where))
             return false;
         if (!l.contains("data") || !l["data"].is_array()) {
             error_ = "\"" + where + ".data\" is missing or not a list (save the map uncompressed)";
@@ -300,16 +352,15 @@ private:
         b.sprite = sprites_.find(sprite);
         if (!optional(l, "repeatx", where, b.htiled) || !optional(l, "repeaty", where, b.vtiled))
             return false;
-        b.x = l.contains("offsetx") && l["offsetx"].is_number() ? l["offsetx"].get<double>() : 0;
-        b.y = l.contains("offsety") && l["offsety"].is_number() ? l["offsety"].get<double>() : 0;
-        b.alpha =
-            l.contains("opacity") && l["opacity"].is_number() ? l["opacity"].get<double>() : 1;
-        b.tint = static_cast<Color>(real(p, "tint", c_white));
+        b.x = real_field(l, "offsetx", 0);
+        b.y = real_field(l, "offsety", 0);
+        b.alpha = real_field(l, "opacity", 1);
+        b.tint = colour(p, "tint", c_white);
         b.xscale = real(p, "xscale", 1);
         b.yscale = real(p, "yscale", 1);
         b.frame_speed = real(p, "frame_speed", 0);
         if (p.count("color")) {
-            b.color = static_cast<Color>(real(p, "color", 0));
+            b.color = colour(p, "color", 0);
             b.has_color = true;
         }
         return true;

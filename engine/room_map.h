@@ -14,6 +14,13 @@ namespace qx3 {
 
 class SpriteCatalogue;
 
+// A room is at most this many pixels a side, far beyond any room the game has and within
+// what the collision grid holds; a map asking for more is refused.
+inline constexpr int room_side_limit = 100000;
+// Every other number a map gives is held within this many pixels (or units) of zero, and a
+// colour within 24 bits, so no placement or view can overflow what the game makes of it.
+inline constexpr double map_number_limit = 10000000;
+
 struct RoomMapResult {
     RoomData room;
     std::string error; // empty when the map was read; else names the file and the field
