@@ -46,12 +46,10 @@ void start_stage(Game& g)
 
 void start_challenge(Game& g, int mode)
 {
-    if (g.ds_challenge.names.empty())
+    const ChallengeEntry* found = sc_challenge_entry(g);
+    if (!found)
         return;
-    auto it = g.ds_challenge.entries.find(sc_challenge_name(g));
-    if (it == g.ds_challenge.entries.end())
-        return;
-    const ChallengeEntry& c = it->second;
+    const ChallengeEntry& c = *found;
     save_choice(g, "challenge_current", g.ds_challenge.current);
     if (mode == mode_arena) {
         g.weapon_default = c.weapon;
