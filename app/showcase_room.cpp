@@ -1,5 +1,6 @@
 #include "app/showcase_room.h"
 
+#include "app/color_layer.h"
 #include "assets/fonts.h"
 #include "engine/world.h"
 
@@ -74,13 +75,7 @@ void add_showcase_room(World& w)
 {
     RoomData r;
     r.name = showcase_room;
-    Layer sky;
-    sky.name = "color";
-    sky.depth = 999;
-    sky.type = LayerType::background;
-    sky.background.has_color = true;
-    sky.background.color = 0xD8A860;
-    r.layers.push_back(sky);
+    r.layers.push_back(color_layer(0xD8A860));
     r.layers.push_back(tile_layer());
 
     Layer things;

@@ -1,5 +1,6 @@
 #include "app/touch_room.h"
 
+#include "app/color_layer.h"
 #include "core/game.h"
 #include "world/actor.h"
 #include "world/obj_wall.h"
@@ -32,13 +33,7 @@ void add_touch_room(Game& g)
 {
     RoomData r;
     r.name = touch_room;
-    Layer sky;
-    sky.name = "color";
-    sky.depth = 999;
-    sky.type = LayerType::background;
-    sky.background.has_color = true;
-    sky.background.color = 0x806040;
-    r.layers.push_back(sky);
+    r.layers.push_back(color_layer(0x806040));
     Layer top;
     top.name = "instances";
     r.layers.push_back(top);

@@ -156,6 +156,15 @@ void sc_challenge_config(Game& g)
     }
 }
 
+const ChallengeEntry* sc_challenge_entry(const Game& g)
+{
+    const auto& t = g.ds_challenge;
+    if (t.names.empty())
+        return nullptr;
+    auto it = t.entries.find(sc_challenge_name(g));
+    return it == t.entries.end() ? nullptr : &it->second;
+}
+
 const std::string& sc_challenge_name(const Game& g)
 {
     const auto& t = g.ds_challenge;

@@ -49,5 +49,7 @@ struct ChallengeTable {
 void sc_challenge_config(Game& g);
 // The key of the current challenge.
 const std::string& sc_challenge_name(const Game& g);
+// The challenge being played; nothing when there is none.
+const ChallengeEntry* sc_challenge_entry(const Game& g);
 
 } // namespace qx3

@@ -17,7 +17,7 @@ void controller_total::on_create()
     // The consent question is asked at every start until consent has been given.
     if (g.ds_setting.ads.gdpr_consent) {
         ui_type = screen_logo;
-        timer[1] = 30;
+        timer[timer_ads] = 30;
     } else {
         ui_type = screen_gdpr_dialog;
     }
@@ -28,15 +28,15 @@ void controller_total::on_create()
 void controller_total::on_timer(int n)
 {
     Game& g = game();
-    if (n == 1) {
+    if (n == timer_ads) {
         sc_ads_init(g);
         return;
     }
-    if (n != 0)
+    if (n != timer_press_lock)
         return;
     // The touch that switched the screen cannot press anything on the new one.
     if (g.input.touch(0).held)
-        timer[0] = 1;
+        timer[timer_press_lock] = 1;
     else
         g.button_pressed = false;
 }

@@ -10,6 +10,11 @@ namespace qx3 {
 
 inline constexpr const char* room_menu = "room_menu";
 
+// The master controller's frame timers: the check that the touch which switched a screen has
+// lifted, and the start of the ad network after the logo.
+inline constexpr int timer_press_lock = 0;
+inline constexpr int timer_ads = 1;
+
 class controller_total : public Instance {
 public:
     QX3_KIND(controller_total, Instance)

@@ -51,14 +51,6 @@ void pay_challenge(Game& g, controller_game& c)
 
 } // namespace
 
-const ChallengeEntry* sc_challenge_entry(Game& g)
-{
-    const auto& t = g.ds_challenge;
-    if (t.names.empty())
-        return nullptr;
-    return &t.entries.at(sc_challenge_name(g));
-}
-
 void sc_finish(Game& g)
 {
     remove_enemies(g);

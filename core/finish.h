@@ -13,7 +13,5 @@ class Game;
 inline constexpr int finish_screen_delay = 60;
 
 void sc_finish(Game& g);
-// The challenge being played; nothing when there is none.
-const ChallengeEntry* sc_challenge_entry(Game& g);
 
 } // namespace qx3

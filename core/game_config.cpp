@@ -11,6 +11,7 @@
 #include "core/outside_calls.h"
 #include "core/saved_value.h"
 #include "core/setting_config.h"
+#include "core/stage_progress.h"
 #include "core/stage_table.h"
 #include "core/stats.h"
 #include "engine/display.h"
@@ -55,7 +56,7 @@ void touch_data_file(Game& g)
 {
     IniFile f = g.ini(g.ds_ini.game);
     f.write_real("setting", "version", g.ds_game.version);
-    f.write_bool("stage_1", "locked", false);
+    f.write_bool(sc_stage_section(1), "locked", false);
     g.ds_stage.current = read_whole(f, "progress", "stage_current", 1, 1, g.ds_stage.stage);
     g.ds_challenge.current =
         read_whole(f, "progress", "challenge_current", 1, 1, g.ds_challenge.count);

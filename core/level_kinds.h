@@ -1,6 +1,6 @@
 #pragma once
 // The kinds of other corners of the game that the level controller counts and walks, found
-// by their names, so a level without them (or a game built before them) simply has none.
+// by their names, so a level without them, or a game that does not build them, has none.
 
 #include "core/game.h"
 #include "world/entity_setup.h"

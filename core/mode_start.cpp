@@ -26,14 +26,14 @@ std::string draw_weather(Game& g, const std::vector<std::string>& weather)
     return g.random.pick(std::span<const std::string>(weather));
 }
 
-void save_progress(Game& g, const char* key, int value)
+void save_choice(Game& g, const char* key, int value)
 {
     g.ini(g.ds_ini.game).write_real("progress", key, value);
 }
 
 void start_stage(Game& g)
 {
-    save_progress(g, "stage_current", g.ds_stage.current);
+    save_choice(g, "stage_current", g.ds_stage.current);
     sc_math_kill_max(g);
     const StageEntry* found = g.ds_stage.find(g.ds_stage.current);
     const StageEntry& e = found ? *found : g.ds_stage._default;
@@ -46,13 +46,11 @@ void start_stage(Game& g)
 
 void start_challenge(Game& g, int mode)
 {
-    if (g.ds_challenge.names.empty())
+    const ChallengeEntry* found = sc_challenge_entry(g);
+    if (!found)
         return;
-    auto it = g.ds_challenge.entries.find(sc_challenge_name(g));
-    if (it == g.ds_challenge.entries.end())
-        return;
-    const ChallengeEntry& c = it->second;
-    save_progress(g, "challenge_current", g.ds_challenge.current);
+    const ChallengeEntry& c = *found;
+    save_choice(g, "challenge_current", g.ds_challenge.current);
     if (mode == mode_arena) {
         g.weapon_default = c.weapon;
         g.kill_max = c.frag;

@@ -1,7 +1,8 @@
 #pragma once
-// What a mode start asks of the screens' services and of the blood marks: the analytics log
-// and the clearing of the kept marks. Each notes its call in the hook log until its own
-// code takes its place.
+// Stand-ins for what a mode start and the finish ask of the screens' services and of the
+// blood marks: the analytics log and the clearing of the kept marks. Each keeps its real
+// name and arguments and notes its call in the hook log until its real routine takes its
+// place.
 
 #include <string>
 

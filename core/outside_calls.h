@@ -1,6 +1,8 @@
 #pragma once
-// Routines of other parts of the game that the core calls: builders, each in its place in
-// the boot order, and a few services. Until its part exists each does nothing.
+// Stand-ins for routines the core calls that are built elsewhere: the table builders of art,
+// weapons, bots, respawns, particles, teams, secrets and texts, each in its place in the boot
+// order, and the particle and leaderboard services. Each keeps its real name and arguments
+// and does nothing until its real routine takes its place.
 
 namespace qx3 {
 

@@ -30,7 +30,6 @@ private:
 
     int columns_ = 1, rows_ = 1;
     std::vector<std::vector<Instance*>> cells_{1};
-    std::vector<Instance*> seen_;
 };
 
 } // namespace qx3

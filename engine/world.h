@@ -185,6 +185,7 @@ private:
     void place(const RoomData& room, const Placement& p, std::vector<Instance*>& placed);
     void leave_room();
     const RoomData* room_data(const std::string& name);
+    const std::vector<Instance*>& nearby(const Box& area);
     std::vector<Instance*> query(const Box& box, Kind kind, Id exclude);
     const std::vector<Kind>& collision_list(Instance& inst);
 

@@ -47,14 +47,32 @@ bool circle_touches(const Box& b, double cx, double cy, double r)
     return dx * dx + dy * dy < r * r;
 }
 
+// The first made of the nearby instances of `kind` that `hit` accepts; a query that wants
+// one answer builds no list and sorts nothing.
+template <class F>
+Instance* first_made(const std::vector<Instance*>& near, Kind kind, Id exclude, F&& hit)
+{
+    Instance* best = nullptr;
+    for (Instance* i : near)
+        if (i->alive() && i->id() != exclude && (!best || i->id() < best->id()) &&
+            i->kind().is(kind) && hit(*i))
+            best = i;
+    return best;
+}
+
 } // namespace
 
-std::vector<Instance*> World::query(const Box& area, Kind kind, Id exclude)
+const std::vector<Instance*>& World::nearby(const Box& area)
 {
     scratch_.clear();
     grid_.candidates(area, scratch_);
+    return scratch_;
+}
+
+std::vector<Instance*> World::query(const Box& area, Kind kind, Id exclude)
+{
     std::vector<Instance*> out;
-    for (Instance* i : scratch_)
+    for (Instance* i : nearby(area))
         if (i->alive() && i->id() != exclude && i->kind().is(kind))
             out.push_back(i);
     std::sort(out.begin(), out.end(), by_creation);
@@ -74,20 +92,15 @@ std::vector<Instance*> World::meetings(const Instance& self, double x, double y,
 Instance* World::meeting(const Instance& self, double x, double y, Kind kind)
 {
     const Box b = self.box_at(x, y);
-    for (Instance* i : query(b, kind, self.id()))
-        if (i->box().overlaps(b))
-            return i;
-    return nullptr;
+    return first_made(nearby(b), kind, self.id(), [&](Instance& i) { return i.box().overlaps(b); });
 }
 
 Instance* World::at_point(double x, double y, Kind kind)
 {
-    for (Instance* i : query({x, y, x, y}, kind, none)) {
-        const Box b = i->box();
-        if (x >= b.left && x < b.right && y >= b.top && y < b.bottom)
-            return i;
-    }
-    return nullptr;
+    return first_made(nearby({x, y, x, y}), kind, none, [&](Instance& i) {
+        const Box b = i.box();
+        return x >= b.left && x < b.right && y >= b.top && y < b.bottom;
+    });
 }
 
 std::vector<Instance*> World::all_in_rect(const Box& area, Kind kind, Id exclude)
@@ -101,10 +114,8 @@ std::vector<Instance*> World::all_in_rect(const Box& area, Kind kind, Id exclude
 
 Instance* World::in_rect(const Box& area, Kind kind, Id exclude)
 {
-    for (Instance* i : query(area, kind, exclude))
-        if (i->box().overlaps(area))
-            return i;
-    return nullptr;
+    return first_made(nearby(area), kind, exclude,
+                      [&](Instance& i) { return i.box().overlaps(area); });
 }
 
 bool World::segment_hits(const Instance& inst, double x1, double y1, double x2, double y2) const
@@ -114,18 +125,14 @@ bool World::segment_hits(const Instance& inst, double x1, double y1, double x2, 
 
 Instance* World::on_segment(double x1, double y1, double x2, double y2, Kind kind, Id exclude)
 {
-    for (Instance* i : query(box_between(x1, y1, x2, y2), kind, exclude))
-        if (segment_crosses(i->box(), x1, y1, x2, y2))
-            return i;
-    return nullptr;
+    return first_made(nearby(box_between(x1, y1, x2, y2)), kind, exclude,
+                      [&](Instance& i) { return segment_crosses(i.box(), x1, y1, x2, y2); });
 }
 
 Instance* World::in_circle(double cx, double cy, double r, Kind kind, Id exclude)
 {
-    for (Instance* i : query({cx - r, cy - r, cx + r, cy + r}, kind, exclude))
-        if (circle_touches(i->box(), cx, cy, r))
-            return i;
-    return nullptr;
+    return first_made(nearby({cx - r, cy - r, cx + r, cy + r}), kind, exclude,
+                      [&](Instance& i) { return circle_touches(i.box(), cx, cy, r); });
 }
 
 Instance* World::nearest(double x, double y, Kind kind, Id exclude) const

@@ -11,7 +11,9 @@ namespace qx3 {
 
 namespace {
 
-constexpr int tint_timer = 2;
+// The fade to black has covered the screen.
+constexpr int timer_black = 1;
+constexpr int timer_tint = 2;
 
 // The colour of the last pattern backdrop of its own screen, white when there is none.
 Color backdrop_tint(const b_back& self)
@@ -28,23 +30,23 @@ Color backdrop_tint(const b_back& self)
 void b_back::on_create()
 {
     button::on_create();
-    key = 8;
+    key = vk::backspace;
     sprite = world().sprites.find("s_b_back");
     mask = no_sprite;
-    timer[tint_timer] = 1;
+    timer[timer_tint] = 1;
 }
 
 void b_back::on_timer(int n)
 {
     button::on_timer(n);
     Game& g = game();
-    if (n == 0) {
-        sc_flash_on(*this, 1);
-    } else if (n == 1) {
+    if (n == timer_button_press) {
+        sc_flash_on(*this, timer_black);
+    } else if (n == timer_black) {
         if (ui_return == screen_control)
             sc_pause(g, false);
         sc_ui_show(g, ui_return);
-    } else if (n == tint_timer) {
+    } else if (n == timer_tint) {
         tint = backdrop_tint(*this);
     }
 }

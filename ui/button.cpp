@@ -16,7 +16,7 @@ void button_press(button& self)
     Game& g = self.game();
     if (self.button_timer != 0) {
         g.button_pressed = true;
-        self.timer[0] = self.button_timer;
+        self.timer[timer_button_press] = self.button_timer;
     }
     sc_sound(self, {self.locked ? self.sound_lock : self.sound});
     if (self.locked || self.path_speed == 0)
@@ -70,7 +70,7 @@ void button::on_end_step()
 
 void button::on_timer(int n)
 {
-    if (n == 0 && single_touch())
+    if (n == timer_button_press && single_touch())
         game().button_pressed = false;
 }
 

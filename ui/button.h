@@ -10,6 +10,10 @@
 
 namespace qx3 {
 
+// The button's frame timer of its press delay: when it fires the press lock is free again
+// and the button does what it does.
+inline constexpr int timer_button_press = 0;
+
 class button : public Instance {
 public:
     QX3_KIND(button, Instance)

@@ -32,7 +32,7 @@ void control::draw_picture(bool mirrored, bool faint_unpressed) const
 void control_map::on_create()
 {
     control::on_create();
-    key = 16;
+    key = vk::shift;
     visual_scale = 0.8;
     sound = "snd_click_1";
     sprite = world().sprites.find("s_control_map");
@@ -41,7 +41,7 @@ void control_map::on_create()
 void control_weapon_open::on_create()
 {
     control::on_create();
-    key = 13;
+    key = vk::enter;
     visual_scale = 0.65;
     sound = "snd_click_1";
     sprite = world().sprites.find("s_control_weapon");

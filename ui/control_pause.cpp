@@ -10,7 +10,7 @@ namespace qx3 {
 void control_pause::on_create()
 {
     control::on_create();
-    key = 8;
+    key = vk::backspace;
     sound = "snd_click_1";
     sprite = world().sprites.find("s_control_pause");
     mask = no_sprite;

@@ -29,7 +29,7 @@ void skill_end(control_skill& self)
 void control_skill::on_create()
 {
     control::on_create();
-    key = 17;
+    key = vk::control;
     visual_scale = 0.8;
 }
 

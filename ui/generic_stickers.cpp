@@ -31,11 +31,11 @@ double random_tilt(Instance& self)
 }
 
 // The frame timer that plays an entering sticker's sound.
-constexpr int sound_timer = 0;
+constexpr int timer_sound = 0;
 
 void entrance_sound(Instance& self, int n, const std::string& sound)
 {
-    if (n == sound_timer)
+    if (n == timer_sound)
         sc_sound(self, {sound});
 }
 
@@ -110,7 +110,7 @@ void st_ui_pic::on_create()
 {
     angle = random_tilt(*this);
     frame_speed = 0;
-    timer[sound_timer] = 1;
+    timer[timer_sound] = 1;
 }
 
 void st_ui_pic::on_timer(int n)
@@ -130,7 +130,7 @@ void st_ui_pic::on_draw_gui()
 void st_ui_text_sticker::on_create()
 {
     angle = random_tilt(*this);
-    timer[sound_timer] = 1;
+    timer[timer_sound] = 1;
 }
 
 void st_ui_text_sticker::on_timer(int n)

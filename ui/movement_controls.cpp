@@ -17,7 +17,7 @@ void sc_control_hero_flags(control& self, HeroFlag held, HeroFlag down, bool on,
 void control_jump::on_create()
 {
     control::on_create();
-    key = 38;
+    key = vk::up;
     visual_scale = 0.9;
     sprite = world().sprites.find("s_control_jump");
 }
@@ -25,7 +25,7 @@ void control_jump::on_create()
 void control_left::on_create()
 {
     control::on_create();
-    key = 37;
+    key = vk::left;
     visual_scale = 0.75;
     sprite = world().sprites.find("s_control_move");
 }
@@ -33,7 +33,7 @@ void control_left::on_create()
 void control_right::on_create()
 {
     control::on_create();
-    key = 39;
+    key = vk::right;
     visual_scale = 0.65;
     sprite = world().sprites.find("s_control_move");
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The playing screen as far as its touch controls go, standing in for the in-level screens'
-// builder and the level controller's room start until they land: the hero's room gets the
-// move, jump and map controls, laid out by the control-size setting, and the view keeps him
-// in its middle.
+// The playing screen as far as its touch controls go: the move, jump and map controls, laid
+// out by the control-size setting. The level controller builds it with the level's other
+// screens; a room without one (the touch room, a room tried on its own) gets it from the
+// hero's room start, which in every room has the view keep him in its middle.
 
 namespace qx3 {
 

@@ -32,7 +32,7 @@ void sc_ui_show(Game& g, int code)
     g.button_pressed = true;
     if (auto* total = static_cast<controller_total*>(g.first(kind_of<controller_total>()))) {
         total->ui_type = code;
-        total->timer[0] = 1;
+        total->timer[timer_press_lock] = 1;
     }
     if (g.count(kind_of<controller_flash>()) > 0)
         sc_flash_off(g);

@@ -13,7 +13,7 @@ namespace {
 void close_in(Game& g, int steps)
 {
     for (auto* c : g.all<control_weapon_close>())
-        c->timer[0] = steps;
+        c->timer[timer_button_press] = steps;
 }
 
 } // namespace
@@ -21,13 +21,13 @@ void close_in(Game& g, int steps)
 void control_weapon_close::on_create()
 {
     button::on_create();
-    key = 8;
+    key = vk::backspace;
 }
 
 void control_weapon_close::on_timer(int n)
 {
     button::on_timer(n);
-    if (n != 0)
+    if (n != timer_button_press)
         return;
     Game& g = game();
     sc_ui_clear(g, screen_weapon);
@@ -38,7 +38,7 @@ void control_weapon_close::on_timer(int n)
 void control_weapon_equip::on_create()
 {
     button::on_create();
-    key = 13;
+    key = vk::enter;
     sprite = world().sprites.find("s_b_equip");
     mask = no_sprite;
 }
@@ -46,7 +46,7 @@ void control_weapon_equip::on_create()
 void control_weapon_equip::on_timer(int n)
 {
     button::on_timer(n);
-    if (n != 0)
+    if (n != timer_button_press)
         return;
     Game& g = game();
     for (auto* card : g.all<control_weapon_type>())
@@ -77,7 +77,7 @@ void control_weapon_auto::on_step()
 void control_weapon_auto::on_timer(int n)
 {
     button::on_timer(n);
-    if (n != 0)
+    if (n != timer_button_press)
         return;
     Game& g = game();
     g.ds_setting.weapon_auto = !g.ds_setting.weapon_auto;

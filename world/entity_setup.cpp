@@ -1,5 +1,5 @@
-// The entity set-ups. Each constant comes from the tables of bodies by kind: the hero (25),
-// walkers (28), loose bodies (24), flyers (29) and homing bodies (30).
+// The entity set-ups. Each constant comes from the tables of bodies by kind: the hero,
+// walkers, loose bodies, flyers and homing bodies.
 
 #include "world/entity_setup.h"
 
@@ -22,239 +22,239 @@ bool one_of(int kind, std::initializer_list<int> kinds)
 }
 
 // What every body that moves by its own speeds shares: gravity, the caps and the climb boost.
-void movings_own(Entity& s, double vspeed_wall)
+void movings_own(Entity& self, double vspeed_wall)
 {
-    s.gravity_air = 0.65;
-    s.gravity_wall = s.gravity_air;
-    s.vspeed_wall = vspeed_wall;
-    s.vspeed_max = 32;
-    s.hspeed_max = s.vspeed_max;
-    s.vh_speed_static = 0.4;
-    s.vh_speed_dinamic = s.vh_speed_static;
-    s.has_own_speed = true;
+    self.gravity_air = 0.65;
+    self.gravity_wall = self.gravity_air;
+    self.vspeed_wall = vspeed_wall;
+    self.vspeed_max = 32;
+    self.hspeed_max = self.vspeed_max;
+    self.vh_speed_static = 0.4;
+    self.vh_speed_dinamic = self.vh_speed_static;
+    self.has_own_speed = true;
 }
 
 // What the hero and walkers share: running, jumping and clinging.
-void movings_runner(Entity& s, double vspeed_jump, double vspeed_wall)
+void movings_runner(Entity& self, double vspeed_jump, double vspeed_wall)
 {
-    movings_own(s, vspeed_wall);
-    s.v_accel = s.gravity_air;
-    s.vspeed_jump = vspeed_jump;
-    s.hspeed_walk = 8;
-    s.hspeed_at_wall = 6;
-    s.h_accel_floor = 1;
-    s.h_accel_air = 0.75;
-    s.h_brake_floor = 0.5;
-    s.h_brake_air = 0.75;
-    s.keep_jump = 8;
-    s.keep_wall_jump = 3;
-    s.keep_wall = 6;
+    movings_own(self, vspeed_wall);
+    self.v_accel = self.gravity_air;
+    self.vspeed_jump = vspeed_jump;
+    self.hspeed_walk = 8;
+    self.hspeed_at_wall = 6;
+    self.h_accel_floor = 1;
+    self.h_accel_air = 0.75;
+    self.h_brake_floor = 0.5;
+    self.h_brake_air = 0.75;
+    self.keep_jump = 8;
+    self.keep_wall_jump = 3;
+    self.keep_wall = 6;
 }
 
 // Bodies that can fall asleep when still, and wake in a wake zone.
-void sleeper(Entity& s)
+void sleeper(Entity& self)
 {
-    s.collision_sleep = 4;
-    s._collision_sleep = s.collision_sleep;
-    s._dinamic_zone = true;
-    s._dinamic_active = true;
+    self.collision_sleep = 4;
+    self._collision_sleep = self.collision_sleep;
+    self._dinamic_zone = true;
+    self._dinamic_active = true;
 }
 
-void movings_hero(Entity& s)
+void movings_hero(Entity& self)
 {
-    movings_runner(s, 5.9, 11);
-    s.v_accel_jetpack = s.gravity_air;
-    s.hspeed_jump = 12;
-    s.hspeed_jetpack = s.hspeed_walk;
-    s.hspeed_from_wall = s.hspeed_jump;
-    s.hspeed_stick_top = s.hspeed_walk;
-    s.h_accel_jump = 4;
-    s.h_brake_floor_control_no = 0.92;
-    s.h_brake_air_control_no = 0.975;
-    s.h_brake_stick_top = 0.96;
-    s.keep_floor = 3;
-    s.keep_top = 3;
-    s.keep_stick_drop = 24;
-    s.vspeed_jetpack = s.vspeed_jump + s.v_accel * s.keep_jump;
+    movings_runner(self, 5.9, 11);
+    self.v_accel_jetpack = self.gravity_air;
+    self.hspeed_jump = 12;
+    self.hspeed_jetpack = self.hspeed_walk;
+    self.hspeed_from_wall = self.hspeed_jump;
+    self.hspeed_stick_top = self.hspeed_walk;
+    self.h_accel_jump = 4;
+    self.h_brake_floor_control_no = 0.92;
+    self.h_brake_air_control_no = 0.975;
+    self.h_brake_stick_top = 0.96;
+    self.keep_floor = 3;
+    self.keep_top = 3;
+    self.keep_stick_drop = 24;
+    self.vspeed_jetpack = self.vspeed_jump + self.v_accel * self.keep_jump;
 }
 
-void movings_walker(Entity& s)
+void movings_walker(Entity& self)
 {
-    movings_runner(s, 6, 8);
-    s.hspeed_from_wall = s.hspeed_walk;
-    s.h_accel_jump = 2;
-    s.keep_floor = 16;
-    s.keep_path = 30;
-    s.skill_wall = true;
-    s.skill_jump = true;
-    s.bounce = 0;
-    s.stick = false;
-    sleeper(s);
+    movings_runner(self, 6, 8);
+    self.hspeed_from_wall = self.hspeed_walk;
+    self.h_accel_jump = 2;
+    self.keep_floor = 16;
+    self.keep_path = 30;
+    self.skill_wall = true;
+    self.skill_jump = true;
+    self.bounce = 0;
+    self.stick = false;
+    sleeper(self);
 }
 
-void movings_loose(Entity& s)
+void movings_loose(Entity& self)
 {
-    Random& r = s.game().random;
-    movings_own(s, 8);
-    s.bounce = r.choose({0.0, 0.5});
-    s.slick = r.choose({0.0, 0.98});
-    s.stick = r.choose({false, true});
-    if (s.stick) {
-        s.bounce = 0;
-        s.slick = 0;
+    Random& r = self.game().random;
+    movings_own(self, 8);
+    self.bounce = r.choose({0.0, 0.5});
+    self.slick = r.choose({0.0, 0.98});
+    self.stick = r.choose({false, true});
+    if (self.stick) {
+        self.bounce = 0;
+        self.slick = 0;
     }
-    sleeper(s);
+    sleeper(self);
 }
 
-void movings_fly(Entity& s)
+void movings_fly(Entity& self)
 {
-    s.speed_max = 8;
-    s.speed_accel = 0.2;
-    s.speed_brake = 0.2;
-    s.direction_add_min = 0.3;
-    s.direction_add_max = 7;
-    s.direction_min = 30;
-    s.direction_max = 90;
-    s.direction_brake = 90;
-    s.collision_wall = false;
-    s.collision_wall_damage = 0;
+    self.speed_max = 8;
+    self.speed_accel = 0.2;
+    self.speed_brake = 0.2;
+    self.direction_add_min = 0.3;
+    self.direction_add_max = 7;
+    self.direction_min = 30;
+    self.direction_max = 90;
+    self.direction_brake = 90;
+    self.collision_wall = false;
+    self.collision_wall_damage = 0;
 }
 
-void movings_pursuit(Entity& s)
+void movings_pursuit(Entity& self)
 {
-    s.speed_max = 16;
-    s.speed_accel = 0.2;
-    s.speed_brake = 0.4;
-    s.direction_add_min = 6;
-    s.direction_add_max = 6;
-    s.direction_min = 30;
-    s.direction_max = 90;
-    s.direction_brake = 90;
+    self.speed_max = 16;
+    self.speed_accel = 0.2;
+    self.speed_brake = 0.4;
+    self.direction_add_min = 6;
+    self.direction_add_max = 6;
+    self.direction_min = 30;
+    self.direction_max = 90;
+    self.direction_brake = 90;
 }
 
 // The side a fighter belongs to, by its family.
-Kind fighter_side(const Entity& s)
+Kind fighter_side(const Entity& self)
 {
-    if (s.is<actor>())
+    if (self.is<actor>())
         return kind_of<actor>();
-    if (s.is(kind_named("friend")))
+    if (self.is(kind_named("friend")))
         return kind_named("friend");
-    if (s.is(kind_named("enemy")))
+    if (self.is(kind_named("enemy")))
         return kind_named("enemy");
     return no_kind;
 }
 
 // The kinds a fighter of a side moves toward and shoots.
-void fighter_targets(Entity& s)
+void fighter_targets(Entity& self)
 {
-    const bool arena = s.game().game_mode == mode_arena;
-    const Kind side = s.kill_id;
+    const bool arena = self.game().game_mode == mode_arena;
+    const Kind side = self.kill_id;
     const Kind weapon_random = kind_named("obj_item_weapon_random");
     if (side == kind_of<actor>()) {
-        s.target_move_type = {kind_named("enemy"), kind_named("obj_launcher")};
-        s.target_shoot_type = {kind_named("enemy"), kind_named("obj_launcher")};
+        self.target_move_type = {kind_named("enemy"), kind_named("obj_launcher")};
+        self.target_shoot_type = {kind_named("enemy"), kind_named("obj_launcher")};
     } else if (side && side == kind_named("enemy")) {
-        s.target_move_type = {kind_named("friend"), kind_of<actor>()};
+        self.target_move_type = {kind_named("friend"), kind_of<actor>()};
         if (arena)
-            s.target_move_type.push_back(weapon_random);
-        s.target_shoot_type = {kind_named("friend"), kind_of<actor>()};
+            self.target_move_type.push_back(weapon_random);
+        self.target_shoot_type = {kind_named("friend"), kind_of<actor>()};
     } else if (side && side == kind_named("friend")) {
-        s.target_move_type = {kind_of<actor>(), kind_named("enemy"), kind_named("obj_launcher")};
+        self.target_move_type = {kind_of<actor>(), kind_named("enemy"), kind_named("obj_launcher")};
         if (arena)
-            s.target_move_type.push_back(weapon_random);
-        s.target_shoot_type = {kind_named("enemy"), kind_named("obj_launcher")};
+            self.target_move_type.push_back(weapon_random);
+        self.target_shoot_type = {kind_named("enemy"), kind_named("obj_launcher")};
     }
 }
 
-void shooter(Entity& s, double distance)
+void shooter(Entity& self, double distance)
 {
-    s.damage_power = 1;
-    s.damage_shield = 0;
-    s.target_shoot_distance = distance;
-    s.target_shoot_timer = 30;
-    s._target_shoot_timer = s.target_shoot_timer;
-    s._target_shoot = none;
-    s.target_shoot_type.clear();
-    s.boost_weapon_type = weapon_blaster;
-    s.boost_weapon_damage = 1;
-    s.boost_weapon_reload = 1;
-    s.boost_weapon_motion = 1;
-    s.boost_shoot_reload = 1;
-    s.boost_shoot_motion = 1;
+    self.damage_power = 1;
+    self.damage_shield = 0;
+    self.target_shoot_distance = distance;
+    self.target_shoot_timer = 30;
+    self._target_shoot_timer = self.target_shoot_timer;
+    self._target_shoot = none;
+    self.target_shoot_type.clear();
+    self.boost_weapon_type = weapon_blaster;
+    self.boost_weapon_damage = 1;
+    self.boost_weapon_reload = 1;
+    self.boost_weapon_motion = 1;
+    self.boost_shoot_reload = 1;
+    self.boost_shoot_motion = 1;
 }
 
-void mover(Entity& s)
+void mover(Entity& self)
 {
-    s.target_move_timer = 30;
-    s._target_move_timer = s.target_move_timer;
-    s._target_move = none;
-    s.target_move_type.clear();
+    self.target_move_timer = 30;
+    self._target_move_timer = self.target_move_timer;
+    self._target_move = none;
+    self.target_move_type.clear();
 }
 
-void fighter(Entity& s)
+void fighter(Entity& self)
 {
-    s.damage = 0;
-    s.damage_def = s.damage;
-    s.damage_timer = 12;
-    s._damage_timer = s.damage_timer;
-    shooter(s, s.game().ds_logic.distance.shoot.creature);
-    mover(s);
-    fighter_targets(s);
+    self.damage = 0;
+    self.damage_def = self.damage;
+    self.damage_timer = 12;
+    self._damage_timer = self.damage_timer;
+    shooter(self, self.game().ds_logic.distance.shoot.creature);
+    mover(self);
+    fighter_targets(self);
 }
 
-void killer_of_kinds(Entity& s)
+void killer_of_kinds(Entity& self)
 {
-    s.kill_id = kind_of<obj_trap>();
-    s.damage = infinite;
-    s.target_type = {kind_of<actor>(), kind_named("enemy_ground"), kind_named("friend_ground")};
+    self.kill_id = kind_of<obj_trap>();
+    self.damage = infinite;
+    self.target_type = {kind_of<actor>(), kind_named("enemy_ground"), kind_named("friend_ground")};
 }
 
 // The skin's height, which sets the drawing scale; 1 when the sprite is missing.
-double skin_height(const Entity& s)
+double skin_height(const Entity& self)
 {
-    const double h = s.sprite_info().height;
+    const double h = self.sprite_info().height;
     return h > 0 ? h : 1;
 }
 
-Color shot_color(const Entity& s, int kind)
+Color shot_color(const Entity& self, int kind)
 {
-    const ColorTable& c = s.game().ds_color;
+    const ColorTable& c = self.game().ds_color;
     if (kind == kind_launcher)
         return c.trap;
-    if (kind == kind_turel || s.kill_id == kind_of<actor>())
+    if (kind == kind_turel || self.kill_id == kind_of<actor>())
         return c.actor;
-    if (s.kill_id && s.kill_id == kind_named("friend"))
+    if (self.kill_id && self.kill_id == kind_named("friend"))
         return c.team;
     return c.enemy;
 }
 
-void visual_shooter(Entity& s, int kind)
+void visual_shooter(Entity& self, int kind)
 {
-    Random& r = s.game().random;
-    s.weapon_x = 0;
-    s.weapon_y = 0;
-    s.weapon_anim = 1;
-    s.weapon_anim_start = 0.5;
-    s.weapon_anim_add = 0.025;
+    Random& r = self.game().random;
+    self.weapon_x = 0;
+    self.weapon_y = 0;
+    self.weapon_anim = 1;
+    self.weapon_anim_start = 0.5;
+    self.weapon_anim_add = 0.025;
     if (kind == kind_creature || kind == kind_weapon) {
-        s.weapon_scale = 0.75;
+        self.weapon_scale = 0.75;
         const double a = 180 + r.irange(-45, 45);
-        s.weapon_angle = r.choose({a, a + 180});
+        self.weapon_angle = r.choose({a, a + 180});
     } else {
-        s.weapon_scale = r.range(0.8, 1);
-        s.weapon_angle = s.angle != 0 ? s.angle : r.irange(0, 360);
+        self.weapon_scale = r.range(0.8, 1);
+        self.weapon_angle = self.angle != 0 ? self.angle : r.irange(0, 360);
     }
-    s.weapon_color = shot_color(s, kind);
+    self.weapon_color = shot_color(self, kind);
 }
 
 // What the hero and walkers share: tilt and squash records, and the weapon held at the
 // height of the chest.
-void visual_walking(Entity& s)
+void visual_walking(Entity& self)
 {
-    sc_anim_actor_angle_set(s);
-    sc_anim_worm_set(s);
-    s.weapon_x = 0;
-    s.weapon_y = 0.16 * s.skin_scale * skin_height(s);
+    sc_anim_actor_angle_set(self);
+    sc_anim_worm_set(self);
+    self.weapon_x = 0;
+    self.weapon_y = 0.16 * self.skin_scale * skin_height(self);
 }
 
 } // namespace
@@ -264,12 +264,17 @@ Kind kind_named(std::string_view name)
     return kinds::find(name);
 }
 
-SpriteId mask_48(Game& g)
+SpriteId square_48(Game& g, const std::string& name, double origin)
 {
-    const SpriteId id = g.sprites.find("s_mask_48");
+    const SpriteId id = g.sprites.find(name);
     if (id != no_sprite)
         return id;
-    return g.sprites.add({"s_mask_48", 48, 48, 24, 24, 1, {}});
+    return g.sprites.add({name, 48, 48, origin, origin, 1, {}});
+}
+
+SpriteId mask_48(Game& g)
+{
+    return square_48(g, "s_mask_48", 24);
 }
 
 void sc_param_body(Entity& self, double width, double height, SpriteId mask)

@@ -21,6 +21,9 @@ void sc_param_item_collision(Entity& self);
 void sc_param_logic(Entity& self, int kind);
 void sc_param_visual(Entity& self, int kind);
 
+// The sprite of that name, else a plain 48 px square added under it with its origin at
+// (origin, origin): the stand-in shape of a body or wall whose picture is missing.
+SpriteId square_48(Game& g, const std::string& name, double origin);
 // The default body mask, a 48 px square centred on its origin.
 SpriteId mask_48(Game& g);
 // A kind by its name; nothing when that kind is not part of this game.

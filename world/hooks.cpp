@@ -79,6 +79,16 @@ void sc_mark_dinamic_math(Entity& self, int /*side*/, Entity& /*wall*/)
     hook_note(self.game(), "sc_mark_dinamic_math");
 }
 
+void sc_mark_actor(Entity& self)
+{
+    hook_note(self.game(), "sc_mark_actor");
+}
+
+void sc_mark_dinamic_draw(Entity& self)
+{
+    hook_note(self.game(), "sc_mark_dinamic_draw");
+}
+
 void sc_anim_actor_frame_set(Entity& self)
 {
     hook_note(self.game(), "sc_anim_actor_frame_set");
@@ -114,39 +124,6 @@ void sc_anim_jelly_set(Entity& self, double /*amp*/, double /*add*/)
     hook_note(self.game(), "sc_anim_jelly_set");
 }
 
-void sc_anim_worm(Entity& self, double /*vspeed_now*/, double /*vspeed_before*/)
-{
-    hook_note(self.game(), "sc_anim_worm");
-}
-
-void sc_draw_bar_set(Entity& self, double x, double y, double w, double h)
-{
-    self.bar_x = x;
-    self.bar_y = y;
-    self.bar_width = w;
-    self.bar_height = h;
-}
-
-void sc_particle_damage(Entity& self, bool /*on*/)
-{
-    hook_note(self.game(), "sc_particle_damage");
-}
-
-void sc_particle_damage_math(Entity& self)
-{
-    hook_note(self.game(), "sc_particle_damage_math");
-}
-
-void sc_shader_damage(Entity& self)
-{
-    hook_note(self.game(), "sc_shader_damage");
-}
-
-void sc_mark_actor(Entity& self)
-{
-    hook_note(self.game(), "sc_mark_actor");
-}
-
 void sc_anim_actor_angle(Entity& self)
 {
     hook_note(self.game(), "sc_anim_actor_angle");
@@ -162,6 +139,19 @@ void sc_anim_actor_frame(Entity& self)
     hook_note(self.game(), "sc_anim_actor_frame");
 }
 
+void sc_anim_worm(Entity& self, double /*vspeed_now*/, double /*vspeed_before*/)
+{
+    hook_note(self.game(), "sc_anim_worm");
+}
+
+void sc_draw_bar_set(Entity& self, double x, double y, double w, double h)
+{
+    self.bar_x = x;
+    self.bar_y = y;
+    self.bar_width = w;
+    self.bar_height = h;
+}
+
 void sc_art_speed(Entity& self, int /*command*/)
 {
     hook_note(self.game(), "sc_art_speed");
@@ -173,9 +163,29 @@ void sc_art_skill_math(int command, Entity& target)
     hook_note(target.game(), std::string("sc_art_skill_math ") + phase);
 }
 
+void sc_particle_damage(Entity& self, bool /*on*/)
+{
+    hook_note(self.game(), "sc_particle_damage");
+}
+
+void sc_particle_damage_math(Entity& self)
+{
+    hook_note(self.game(), "sc_particle_damage_math");
+}
+
 void sc_particle_aura(Entity& self)
 {
     hook_note(self.game(), "sc_particle_aura");
+}
+
+void sc_shader_damage(Entity& self)
+{
+    hook_note(self.game(), "sc_shader_damage");
+}
+
+void effect_create(Entity& self, std::string_view effect)
+{
+    hook_note(self.game(), effect);
 }
 
 void sc_respawn_actor_math(Entity& self)
@@ -196,16 +206,6 @@ void jetpack_exhaust_particle(Entity& self, double /*x*/, double /*y*/, double /
 void controller_replay_pose(Entity& self, const GhostPose& /*pose*/)
 {
     hook_note(self.game(), "controller_replay_pose");
-}
-
-void effect_create(Entity& self, std::string_view effect)
-{
-    hook_note(self.game(), effect);
-}
-
-void sc_mark_dinamic_draw(Entity& self)
-{
-    hook_note(self.game(), "sc_mark_dinamic_draw");
 }
 
 } // namespace qx3

@@ -2,7 +2,7 @@
 // Stand-ins for routines of combat, presentation and the interface that the bodies (and the
 // buttons, for sound) call but that are built elsewhere: each keeps its real name and arguments and
 // does the least the bodies rely on, and writes its name to the game's hook log so tests can see
-// the calls. Each one is replaced by its real routine when that lands.
+// the calls, until its real routine takes its place.
 
 #include "world/anim_records.h"
 #include "world/entity.h"
@@ -15,9 +15,10 @@ namespace qx3 {
 // Writes a stand-in's name to the hook log when a test asks for it.
 void hook_note(Game& g, std::string_view name);
 
-// Damage: the one way to hurt a body. An `infinite` amount kills outright; a finite one
-// takes the shield first, then health; at 0 health the attacker is kept in `killer` and the
-// death dispatch runs. Nothing is hurt once the level is won, and a body dies once.
+// Damage: the one way to hurt a body. An `infinite` amount kills outright; a finite one does
+// nothing while the body's `damage_shield` lasts, else takes the shield first, then health;
+// at 0 health the attacker is kept in `killer` and the death dispatch runs. Nothing is hurt
+// once the level is won, and a body dies once.
 void sc_target_damage(Entity& target, double amount, Kind attacker);
 void sc_target_crash(Entity& self);
 void sc_regeneration(Entity& self);

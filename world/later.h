@@ -10,7 +10,6 @@ namespace qx3 {
 class Later {
 public:
     void arm(const World& w, int steps) { due_ = w.step_count() + steps; }
-    void cancel() { due_ = -1; }
     void hold()
     {
         if (due_ >= 0)

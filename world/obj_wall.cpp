@@ -1,5 +1,7 @@
 #include "world/obj_wall.h"
 
+#include "engine/maths.h"
+#include "world/entity_setup.h"
 #include "world/obj_wall_box.h"
 
 #include <cmath>
@@ -11,10 +13,7 @@ namespace {
 // its top-left corner like the walls.
 SpriteId wall_mask(Game& g)
 {
-    const SpriteId id = g.sprites.find("s_mask_wall_48");
-    if (id != no_sprite)
-        return id;
-    return g.sprites.add({"s_mask_wall_48", 48, 48, 0, 0, 1, {}});
+    return square_48(g, "s_mask_wall_48", 0);
 }
 
 // A wall's look: the sprite named after its kind, else after the nearest kind above it.
@@ -80,8 +79,6 @@ void obj_wall::set_size(double w, double h)
 void obj_wall_static::on_create()
 {
     obj_wall::on_create();
-    h_slick = 0;
-    v_slick = false;
     mark = true;
 }
 
@@ -90,7 +87,6 @@ void obj_wall_static_slick::on_create()
     obj_wall_static::on_create();
     h_slick = 0.75;
     v_slick = true;
-    mark = true;
 }
 
 std::vector<obj_wall*> walls_touching(obj_wall& self, Kind kind)
@@ -121,6 +117,11 @@ double wall_top(const obj_wall& w)
 double wall_bottom(const obj_wall& w)
 {
     return wall_top(w) + w.height;
+}
+
+int builder_cells(double scale, double size)
+{
+    return round_even_int(std::abs(scale) * 48 / size);
 }
 
 } // namespace qx3

@@ -46,4 +46,8 @@ double wall_right(const obj_wall& w);
 double wall_top(const obj_wall& w);
 double wall_bottom(const obj_wall& w);
 
+// How many `size`-px walls a builder lays along one side of its 48-px square, stretched by
+// `scale` along that side.
+int builder_cells(double scale, double size);
+
 } // namespace qx3

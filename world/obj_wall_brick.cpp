@@ -1,7 +1,6 @@
 #include "world/obj_wall_brick.h"
 
 #include "core/create.h"
-#include "engine/maths.h"
 #include "world/entity_setup.h"
 #include "world/hooks.h"
 #include "world/obj_wall_zone.h"
@@ -169,8 +168,8 @@ void obj_wall_brick_zone::on_create()
     Game& g = game();
     mask = mask_48(g);
     const Box area = box();
-    const int w = round_even_int(std::abs(xscale) * 48 / size);
-    const int h = round_even_int(std::abs(yscale) * 48 / size);
+    const int w = builder_cells(xscale, size);
+    const int h = builder_cells(yscale, size);
     const int n = std::max(w, h);
     const bool down = h > w;
     for (int k = 0; k < n; ++k) {

@@ -1,7 +1,6 @@
 #include "world/obj_wall_chain.h"
 
 #include "core/create.h"
-#include "engine/maths.h"
 #include "world/entity_setup.h"
 #include "world/hooks.h"
 #include "world/obj_wall_zone.h"
@@ -14,8 +13,6 @@ void obj_wall_chain::on_create()
 {
     obj_wall_static::on_create();
     Game& g = game();
-    h_slick = 0;
-    v_slick = false;
     mark = false;
     health_add = 5;
     _health = 100;
@@ -75,8 +72,8 @@ void obj_wall_chain_zone::on_create()
     Game& g = game();
     mask = mask_48(g);
     const Box area = box();
-    const int columns = round_even_int(std::abs(xscale) * 48 / size);
-    const int rows = round_even_int(std::abs(yscale) * 48 / size);
+    const int columns = builder_cells(xscale, size);
+    const int rows = builder_cells(yscale, size);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             auto& tile =

@@ -1,9 +1,7 @@
 #include "world/pause.h"
 
 #include "core/outside_calls.h"
-
 #include "world/entity.h"
-#include "world/hooks.h"
 
 namespace qx3 {
 namespace {

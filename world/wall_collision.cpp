@@ -32,6 +32,18 @@ bool horizontal(int side)
     return side == side_left || side == side_right;
 }
 
+// The body's contact flag for a wall on its left or right.
+bool& side_contact(Entity& self, int side)
+{
+    return side == side_left ? self._left : self._right;
+}
+
+// The hero's touch sets a brick crumbling.
+void start_crumbling(obj_wall& brick)
+{
+    static_cast<obj_wall_brick&>(brick).active = true;
+}
+
 // The wall's edge that faces a body touching it on that side of the body.
 double facing_edge(const obj_wall& w, int side)
 {
@@ -164,7 +176,7 @@ void stop_carry_at_walls(Entity& self, Carry& c)
     c.hx = 0;
     self._hspeed = 0;
     sc_collision_wall_center(self, *w, side);
-    (side == side_left ? self._left : self._right) = true;
+    side_contact(self, side) = true;
 }
 
 // A static, box, conveyor or brick wall on the left or right.
@@ -174,7 +186,7 @@ void side_static(Entity& self, obj_wall& w, int kind, int side, bool hero)
     const bool rising_toward = self._vspeed < 0 && self._hspeed * dir > 0;
     const double boost = rising_toward ? std::abs(self._hspeed) * self.vh_speed_static : 0;
     stop_or_bounce(self, hero, self._hspeed);
-    (side == side_left ? self._left : self._right) = true;
+    side_contact(self, side) = true;
     self._v_slick = w.v_slick;
     sc_collision_wall_center(self, w, side);
     marks(self, w, kind, side);
@@ -182,7 +194,7 @@ void side_static(Entity& self, obj_wall& w, int kind, int side, bool hero)
     if (self.world().meeting(self, self.x + 2 * dir, self.y - 144, fixed))
         self._vspeed -= boost;
     if (hero && kind == kind_brick)
-        static_cast<obj_wall_brick&>(w).active = true;
+        start_crumbling(w);
 }
 
 // A moving wall on the left or right: it boosts a climb, carries, drags and pushes.
@@ -192,7 +204,7 @@ void side_moving(Entity& self, obj_wall& w, int side, bool hero, bool touched_be
     if (self._vspeed < 0 && self._hspeed * dir > 0)
         self._vspeed -= std::abs(self._hspeed) * self.vh_speed_dinamic;
     stop_or_bounce(self, hero, self._hspeed);
-    (side == side_left ? self._left : self._right) = true;
+    side_contact(self, side) = true;
     self._v_slick = w.v_slick;
     c.hx = w._hspeed;
     c.hy = w._vspeed;
@@ -225,7 +237,7 @@ void side_moving(Entity& self, obj_wall& w, int side, bool hero, bool touched_be
 
 void side(Entity& self, int side, bool hero, bool touched_before, Carry& c)
 {
-    (side == side_left ? self._left : self._right) = false;
+    side_contact(self, side) = false;
     obj_wall* w = sc_collision_wall_id(self, side, self._hspeed);
     if (!w)
         return;
@@ -252,7 +264,7 @@ void top(Entity& self, bool hero, Carry& c)
             self._vspeed = w->_vspeed;
         marks(self, *w, kind, side_top);
         if (hero && kind == kind_brick && (!self._bottom || self._control_jump))
-            static_cast<obj_wall_brick&>(*w).active = true;
+            start_crumbling(*w);
         return;
     }
     c.hx = w->_hspeed;
@@ -302,7 +314,7 @@ obj_wall* bottom(Entity& self, bool hero, Carry& c)
             conveyor(self, static_cast<obj_wall_conveer&>(*w), hero, c);
         marks(self, *w, kind, side_bottom);
         if (hero && kind == kind_brick)
-            static_cast<obj_wall_brick&>(*w).active = true;
+            start_crumbling(*w);
         return w;
     }
     c.hx = w->_hspeed;

@@ -171,6 +171,22 @@ TEST(Collision, SegmentsAndCircles)
     EXPECT_EQ(g->in_circle(95, 116, 5, k), nullptr);
 }
 
+TEST(Collision, AQueryWithSeveralHitsAnswersTheFirstMade)
+{
+    auto g = test::fresh_game();
+    const Kind k = kind_of<block>();
+    auto& first = g->create<block>(250, 100); // in a later grid cell than the second
+    g->create<block>(120, 100);
+    auto& probe = g->create<block>(0, 0);
+    probe.xscale = 10;
+    EXPECT_EQ(g->meeting(probe, 100, 90, k), &first);
+    EXPECT_EQ(g->in_rect({100, 100, 300, 120}, k), &first);
+    EXPECT_EQ(g->on_segment(100, 110, 300, 110, k), &first);
+    EXPECT_EQ(g->in_circle(200, 116, 100, k), &first);
+    g->create<block>(250, 100);
+    EXPECT_EQ(g->at_point(260, 110, k), &first);
+}
+
 TEST(Collision, NearestPrefersTheFirstCreatedOnATie)
 {
     auto g = test::fresh_game();

@@ -32,6 +32,7 @@ public:
     void on_room_end() override { note("room_end"); }
     void on_destroy() override { note("destroy"); }
     void on_clean_up() override { note("clean_up"); }
+    void on_async(const AsyncEvent& e) override { note("async " + e.type); }
     void place(const ValueReader& v) override { v.read("tag", tag); }
 
     std::string tag = "p";

@@ -45,6 +45,33 @@ TEST_F(StepTest, EventsRunInTheOrderOfTheStep)
                         "a:draw", "b:draw", "a:draw_end", "b:draw_end", "a:gui", "b:gui"}));
 }
 
+// Posts an answer, as an outside service would, from its step.
+class poster : public probe {
+public:
+    QX3_KIND(poster, probe)
+    void on_step() override
+    {
+        probe::on_step();
+        world().post({"late", {}});
+    }
+};
+
+TEST_F(StepTest, OutsideAnswersReachEveryoneAtTheStartOfTheNextStep)
+{
+    g->create<probe>(0, 0).tag = "a";
+    g->create<poster>(0, 0).tag = "b";
+    g->post({"early", {}});
+    log.clear();
+    g->step();
+    const Log first(log.begin(), log.begin() + 3);
+    EXPECT_EQ(first, (Log{"a:async early", "b:async early", "a:begin"}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a:async late"), 0);
+    log.clear();
+    g->step();
+    const Log second(log.begin(), log.begin() + 3);
+    EXPECT_EQ(second, (Log{"a:async late", "b:async late", "a:begin"}));
+}
+
 TEST_F(StepTest, TheEngineMoveComesAfterTheStepAndKeepsThePreviousPosition)
 {
     auto& m = g->create<mover>(10, 0);
@@ -337,6 +364,37 @@ TEST_F(StepTest, LeavingTheRoomIsAnEventOnlyWhenTheWholeBoxHasJustLeft)
         g->step();
         EXPECT_EQ(std::count(log.begin(), log.end(), "p:outside"), c.fires ? 1 : 0)
             << c.x << ", " << c.y;
+    }
+}
+
+// Leaves a probe behind as it is cleaned up.
+class litterer : public probe {
+public:
+    QX3_KIND(litterer, probe)
+    void on_clean_up() override
+    {
+        probe::on_clean_up();
+        world().create<probe>(0, 0).tag = "litter";
+    }
+};
+
+TEST_F(StepTest, WhatTheTeardownOfARoomOrOfTheRunCreatesIsDiscardedUnmade)
+{
+    g->add_room(test::room("one"));
+    g->add_room(test::room("two"));
+    for (bool run_ends : {false, true}) {
+        ASSERT_TRUE(g->enter_room("one"));
+        g->create<litterer>(0, 0).tag = "l";
+        log.clear();
+        if (run_ends) {
+            g->end_game();
+        } else {
+            g->room_goto("two");
+            g->step();
+        }
+        EXPECT_EQ(std::count(log.begin(), log.end(), "l:clean_up"), 1) << run_ends;
+        EXPECT_EQ(std::count(log.begin(), log.end(), "litter:create"), 0) << run_ends;
+        EXPECT_EQ(g->count(kind_of<probe>()), 0) << run_ends;
     }
 }
 
