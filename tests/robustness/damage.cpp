@@ -1,5 +1,7 @@
 #include "tests/robustness/damage.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <fstream>
 #include <random>
@@ -108,7 +110,57 @@ void garbage(std::string& t, Rng& rng)
         t.replace(at, junk.size(), junk);
 }
 
+using json = nlohmann::json;
+
+// Every value of the tree, parents before their children.
+void collect(json& j, std::vector<json*>& out)
+{
+    out.push_back(&j);
+    if (j.is_structured())
+        for (auto& child : j)
+            collect(child, out);
+}
+
+json wrong_json(Rng& rng)
+{
+    const auto& values = wrong_values();
+    return as_json(values[pick(rng, values.size())]);
+}
+
+void damage_tree(json& root, Rng& rng)
+{
+    std::vector<json*> nodes;
+    collect(root, nodes);
+    json& j = *nodes[pick(rng, nodes.size())];
+    if (j.is_object() && !j.empty() && pick(rng, 2) == 0) {
+        auto it = j.begin();
+        std::advance(it, static_cast<long>(pick(rng, j.size())));
+        j.erase(it);
+    } else if (j.is_array() && pick(rng, 2) == 0) {
+        j = json::array();
+    } else {
+        j = wrong_json(rng);
+    }
+}
+
 } // namespace
+
+json as_json(const std::string& value)
+{
+    json parsed = json::parse(value, nullptr, false);
+    return parsed.is_discarded() ? json(value) : parsed;
+}
+
+std::string damaged_json(const std::string& text, std::uint64_t seed)
+{
+    json root = json::parse(text, nullptr, false);
+    if (root.is_discarded())
+        return text;
+    Rng rng(seed);
+    for (size_t n = 1 + pick(rng, 2); n > 0; --n)
+        damage_tree(root, rng);
+    return root.dump();
+}
 
 std::vector<std::filesystem::path> shipped_files(const std::string& extension)
 {

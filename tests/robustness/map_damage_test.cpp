@@ -8,7 +8,6 @@
 #include "tests/robustness/damage.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <sstream>
@@ -17,7 +16,7 @@ namespace qx3 {
 namespace {
 
 // Puts the damaged map in a rooms folder of its own under the room's real name, so its
-// creation code runs too, and enters it as the game would.
+// creation code runs too, enters it as the game would and plays half a second of it.
 class MapDamageTest : public ::testing::Test {
 protected:
     void enter_damaged(const std::string& room, const std::string& text, const std::string& how)
@@ -28,7 +27,7 @@ protected:
         add_game_sprites(g->sprites);
         g->set_rooms_folder(folder.path());
         if (g->enter_room(room)) {
-            g->step();
+            test::steps(*g, 30);
             return;
         }
         EXPECT_EQ(g->room_error().rfind(path.string() + ": ", 0), 0u)
@@ -48,6 +47,17 @@ TEST_F(MapDamageTest, EveryShippedMapCutShortIsRefusedByName)
     }
 }
 
+TEST_F(MapDamageTest, EveryShippedMapWithWrongValuesInItsTreeLoadsOrIsRefusedByName)
+{
+    const auto maps = test::shipped_files(".tmj");
+    for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+        const auto& map = maps[seed % maps.size()];
+        const std::string room = map.stem().string();
+        enter_damaged(room, test::damaged_json(test::file_text(map), seed),
+                      room + " seed " + std::to_string(seed));
+    }
+}
+
 TEST_F(MapDamageTest, EveryShippedMapDamagedManyWaysLoadsOrIsRefusedByName)
 {
     const auto maps = test::shipped_files(".tmj");
@@ -60,12 +70,6 @@ TEST_F(MapDamageTest, EveryShippedMapDamagedManyWaysLoadsOrIsRefusedByName)
 }
 
 using json = nlohmann::json;
-
-json wrong_json(const std::string& value)
-{
-    json v = json::parse(value, nullptr, false);
-    return v.is_discarded() ? json(value) : v;
-}
 
 // A wrong value in one field of the first placement: the room still loads with every other
 // placement where it was, or is refused naming that field.
@@ -83,7 +87,7 @@ TEST_F(MapDamageTest, AWrongValueInOnePlacementLeavesTheOthersInPlace)
     for (const char* field : {"x", "type", "name", "width", "rotation", "visible", "properties"}) {
         for (const std::string& value : test::wrong_values()) {
             json map = original;
-            map["layers"][layer]["objects"][0][field] = wrong_json(value);
+            map["layers"][layer]["objects"][0][field] = test::as_json(value);
             const RoomMapResult r = read_room_map(map.dump(), "level_1.tmj", g->sprites);
             const std::string how = std::string(field) + " = " + value;
             if (!r.ok()) {
