@@ -170,8 +170,8 @@ void add_level_art(std::vector<Art>& art)
     // Tilesets of the wall layers: front walls, the darker back wall, the border.
     const std::pair<const char*, Color> sets[] = {
         {"ts_wall_48", stone}, {"ts_back_48", shade(stone, -0.4)}, {"ts_border_48", 0x4878A0}};
-    for (auto [name, base] : sets)
-        add(art, name, 48, 48, 0, 0, 16, [base](Canvas& c, int f) { tiles(c, f, base); });
+    for (const auto& [name, colour] : sets)
+        add(art, name, 48, 48, 0, 0, 16, [base = colour](Canvas& c, int f) { tiles(c, f, base); });
 }
 
 } // namespace qx3
