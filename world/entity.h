@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@ inline constexpr int target_item = 2;
 
 // The number of pickup types, the places of `item_collision`.
 inline constexpr int item_types = item_art + 1;
+
+// A body's counters run down to 0 and stay there.
+inline void count_down(int& counter)
+{
+    counter = std::max(0, counter - 1);
+}
 
 // A sound name; empty is `none`.
 using SoundName = std::string;

@@ -14,11 +14,6 @@
 namespace qx3 {
 namespace {
 
-void count_down(int& counter)
-{
-    counter = std::max(0, counter - 1);
-}
-
 bool nearly(double a, double b)
 {
     return std::abs(a - b) <= 1e-6 * std::max(1.0, std::abs(b));

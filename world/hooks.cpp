@@ -195,7 +195,7 @@ void sc_respawn_actor_math(Entity& self)
 
 void sc_portal_math(Entity& self)
 {
-    self.portal_timer = std::max(0, self.portal_timer - 1);
+    count_down(self.portal_timer);
 }
 
 void jetpack_exhaust_particle(Entity& self, double /*x*/, double /*y*/, double /*hue*/)

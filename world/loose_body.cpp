@@ -27,7 +27,7 @@ void sc_phisics_other(Entity& self)
     if (self.speed() != 0 || self._jumper || (self._dinamic_zone && self._dinamic_active))
         wake(self);
     else
-        self._collision_sleep = std::max(0, self._collision_sleep - 1);
+        count_down(self._collision_sleep);
     if (self._collision_sleep == 0)
         return;
     sc_moving_other(self);

@@ -96,7 +96,7 @@ void obj_finish::on_step()
     if (win || game().win)
         _message_timer = 0;
     else
-        _message_timer = std::max(0, _message_timer - 1);
+        count_down(_message_timer);
 }
 
 std::vector<Kind> obj_finish::collision_kinds() const

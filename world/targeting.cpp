@@ -23,7 +23,7 @@ bool sc_object_check(Kind object, std::span<const Kind> kinds)
 
 Id sc_motion_case_target(Entity& self)
 {
-    self._target_move_timer = std::max(0, self._target_move_timer - 1);
+    count_down(self._target_move_timer);
     if (self._target_move_timer != 0)
         return self.world().exists(self._target_move) ? self._target_move : none;
     self._target_move_timer = self.target_move_timer;
@@ -64,7 +64,7 @@ double sc_math_dinamic_direction(double angle, double target, double step_min, d
 void sc_collision_enemy(Entity& self, int code, Entity* other)
 {
     if (code == cmd_tick) {
-        self._damage_timer = std::max(0, self._damage_timer - 1);
+        count_down(self._damage_timer);
         return;
     }
     if (code != cmd_update || !other || self._damage_timer != 0)
