@@ -2,6 +2,7 @@
 
 #include "app/color_layer.h"
 #include "core/game.h"
+#include "ui/playing_screen.h"
 #include "world/actor.h"
 #include "world/obj_wall.h"
 
@@ -26,6 +27,10 @@ void wall(RoomData& r, double x, double y, double w, double h)
     p.width = w;
     p.height = h;
 }
+
+// The room has no level controller, so it builds the playing screen's controls itself.
+const bool touch_room_code =
+    room_code::add(touch_room, [](World& w) { sc_playing_screen_ensure(static_cast<Game&>(w)); });
 
 } // namespace
 

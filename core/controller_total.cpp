@@ -4,7 +4,7 @@
 #include "core/depth_config.h"
 #include "core/game.h"
 #include "core/game_config.h"
-#include "core/outside_calls.h"
+#include "core/particle_table.h"
 #include "core/screen_codes.h"
 
 namespace qx3 {

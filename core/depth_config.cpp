@@ -125,4 +125,14 @@ int sc_depth_config(std::string_view name)
     return depth;
 }
 
+std::vector<std::string_view> sc_depth_config_kind_names()
+{
+    std::vector<std::string_view> out;
+    for (const Row& row : rows())
+        for (const Name& n : row.names)
+            if (n.match != Match::text)
+                out.push_back(n.name);
+    return out;
+}
+
 } // namespace qx3

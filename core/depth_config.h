@@ -5,10 +5,13 @@
 #include "engine/kind.h"
 
 #include <string_view>
+#include <vector>
 
 namespace qx3 {
 
 int sc_depth_config(Kind kind);
 int sc_depth_config(std::string_view name);
+// The kinds the table names, for the check that each is one the game has or says is to come.
+std::vector<std::string_view> sc_depth_config_kind_names();
 
 } // namespace qx3

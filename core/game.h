@@ -8,6 +8,7 @@
 #include "core/codes.h"
 #include "core/cost_table.h"
 #include "core/game_record.h"
+#include "core/ghost_pose.h"
 #include "core/money.h"
 #include "core/respawn_record.h"
 #include "core/screen_codes.h"
@@ -29,6 +30,11 @@
 #include <vector>
 
 namespace qx3 {
+
+struct KeyCount {
+    int current = 0;
+    int total = 0;
+};
 
 class Game : public World {
 public:
@@ -53,7 +59,6 @@ public:
     int button_timer = 15;
     int game_mode = none;
     int attempt = 0;
-    bool pause = false;
     // The code of the screen being built.
     int ui_tag = screen_none;
     // The level of the stage to play, from 1; the enemies killed in this level; the speedrun
@@ -73,6 +78,10 @@ public:
     bool win = false;
     bool collision_dinamic_wall = false;
     std::vector<std::string>* hook_log = nullptr;
+    // The hero's pose as his last draw left it, kept by the speedrun ghost's recorder.
+    GhostPose ghost_pose;
+    // Keys taken and keys in a speedrun level, reset by the level controller's creation.
+    KeyCount key;
     // The instances the running pause stopped, with the speed each had.
     std::vector<std::pair<Id, double>> pause_frozen;
 

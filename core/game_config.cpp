@@ -2,18 +2,26 @@
 
 #include "assets/fonts.h"
 #include "core/actor_table.h"
+#include "core/art_table.h"
 #include "core/balance_config.h"
+#include "core/bot_table.h"
 #include "core/challenge_table.h"
 #include "core/cost_table.h"
 #include "core/create.h"
 #include "core/game.h"
+#include "core/kind_names.h"
+#include "core/locale_table.h"
 #include "core/money.h"
-#include "core/outside_calls.h"
+#include "core/particle_table.h"
+#include "core/respawn_table.h"
 #include "core/saved_value.h"
+#include "core/secret_table.h"
 #include "core/setting_config.h"
 #include "core/stage_progress.h"
 #include "core/stage_table.h"
 #include "core/stats.h"
+#include "core/team_table.h"
+#include "core/weapon_table.h"
 #include "engine/display.h"
 
 namespace qx3 {
@@ -66,8 +74,8 @@ void touch_data_file(Game& g)
 // game has.
 void create_run_controllers(Game& g)
 {
-    for (const char* name : {"controller_music", "controller_replay", "controller_server"})
-        instance_create(g, 0, 0, kinds::find(name));
+    for (Kind k : {named_controller_music(), named_controller_replay(), named_controller_server()})
+        instance_create(g, 0, 0, k);
 }
 
 } // namespace

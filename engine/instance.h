@@ -8,6 +8,7 @@
 #include "engine/value.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 namespace qx3 {
@@ -41,6 +42,18 @@ public:
     bool alive() const { return alive_; }
     bool is(Kind k) const { return kind().is(k); }
     template <class T> bool is() const { return is(kind_of<T>()); }
+    // This instance as its class; asking for a kind it is not is a fault, caught by the
+    // assertion in checked builds.
+    template <class T> T& as()
+    {
+        assert(is<T>());
+        return static_cast<T&>(*this);
+    }
+    template <class T> const T& as() const
+    {
+        assert(is<T>());
+        return static_cast<const T&>(*this);
+    }
     World& world() const { return *world_; }
     Game& game() const;
     // The layer it was placed on or created in, 0 for none.
@@ -66,6 +79,9 @@ public:
     virtual void on_clean_up() {}
     virtual void on_async(const AsyncEvent& /*event*/) {}
     virtual void on_game_end() {}
+    // A kind whose whole step stands still while the world is paused says so here; the rest
+    // run their step and test the pause themselves where they must.
+    virtual bool stops_while_paused() const { return false; }
     // The kinds this kind has collision events with; a child adds its parent's list to its own.
     virtual std::vector<Kind> collision_kinds() const { return {}; }
     // Per-instance values of a room placement, read into fields before creation runs.

@@ -2,6 +2,7 @@
 
 #include "engine/instance.h"
 
+#include <algorithm>
 #include <cassert>
 #include <unordered_map>
 
@@ -21,6 +22,7 @@ struct KindInfo {
 struct Registry {
     std::vector<KindInfo> info;
     std::unordered_map<std::string, int> by_name;
+    std::vector<std::string> to_come;
 };
 
 Registry& registry()
@@ -54,6 +56,23 @@ Kind kinds::find(std::string_view name)
     auto& r = registry();
     auto it = r.by_name.find(std::string(name));
     return it == r.by_name.end() ? no_kind : Kind(it->second);
+}
+
+bool kinds::declare_to_come(std::string_view name)
+{
+    registry().to_come.emplace_back(name);
+    return true;
+}
+
+bool kinds::to_come(std::string_view name)
+{
+    const auto& all = registry().to_come;
+    return std::find(all.begin(), all.end(), name) != all.end();
+}
+
+const std::vector<std::string>& kinds::all_to_come()
+{
+    return registry().to_come;
 }
 
 int kinds::count()

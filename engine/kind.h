@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace qx3 {
@@ -46,6 +47,11 @@ using Factory = std::function<std::unique_ptr<Instance>()>;
 Kind add(std::string_view name, Kind parent, Factory make);
 Kind find(std::string_view name);
 int count();
+// A kind the game names already but does not build yet: the file its class will live in
+// says so, and `find` still answers `no_kind` for it until the class is written.
+bool declare_to_come(std::string_view name);
+bool to_come(std::string_view name);
+const std::vector<std::string>& all_to_come();
 } // namespace kinds
 
 template <class T> Kind kind_of()
@@ -56,10 +62,13 @@ template <class T> Kind kind_of()
 } // namespace qx3
 
 // Declares a kind inside its class: its name, its parent and its factory. The registration
-// runs before main, so a room map can name any kind that is linked in.
+// runs before main, so a room map can name any kind that is linked in. The parent named must
+// be a base of the class, so the kind tree and the class tree cannot disagree.
 #define QX3_KIND(T, P)                                                                             \
     static ::qx3::Kind static_kind()                                                               \
     {                                                                                              \
+        static_assert(std::is_base_of_v<P, T> && !std::is_same_v<P, T>,                            \
+                      #T "'s kind parent " #P " must be a base class of " #T);                     \
         static const ::qx3::Kind k = ::qx3::kinds::add(                                            \
             #T, P::static_kind(), [] { return std::unique_ptr<::qx3::Instance>(new T()); });       \
         return k;                                                                                  \
@@ -69,3 +78,7 @@ template <class T> Kind kind_of()
         return static_kind();                                                                      \
     }                                                                                              \
     static inline const ::qx3::Kind registered_kind_ = static_kind();
+
+// Says, in the file that will hold its class, that a kind of this name is still to come.
+#define QX3_KIND_TO_COME(name)                                                                     \
+    [[maybe_unused]] static const bool qx3_to_come_##name = ::qx3::kinds::declare_to_come(#name)

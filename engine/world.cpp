@@ -216,7 +216,10 @@ void World::step()
     run_async();
     each_event([](Instance& i) { i.on_begin_step(); });
     run_timers();
-    each_event([](Instance& i) { i.on_step(); });
+    each_event([this](Instance& i) {
+        if (!(pause && i.stops_while_paused()))
+            i.on_step();
+    });
     run_move();
     run_collisions();
     each_event([](Instance& i) { i.on_end_step(); });

@@ -81,6 +81,11 @@ public:
     }
     int count(Kind kind) const;
     Instance* first(Kind kind) const { return nth(kind, 0); }
+    template <class T> T* first() const
+    {
+        Instance* i = first(kind_of<T>());
+        return i ? &i->as<T>() : nullptr;
+    }
     Instance* nth(Kind kind, int n) const;
     Instance* random_pick(Kind kind);
     // Every live instance in creation order.
@@ -155,6 +160,8 @@ public:
     // The frame timers of every instance of this kind and its descendants, those made later
     // included, stand still while it is set; `no_kind` holds none.
     Kind timers_held_kind = no_kind;
+    // The world is paused: the step of every instance that stops while paused is skipped.
+    bool pause = false;
     // Null until a picture is asked for; drawing calls then do nothing.
     std::unique_ptr<Renderer> renderer;
     Draw draw{*this};

@@ -1,7 +1,7 @@
 #include "rooms/room_creation.h"
 
 #include "core/game.h"
-#include "core/room_choice.h"
+#include "level/room_choice.h"
 
 namespace qx3 {
 namespace {

@@ -1,7 +1,7 @@
 #include "rooms/speedrun_start.h"
 
 #include "core/game.h"
-#include "core/mode_start.h"
+#include "level/mode_start.h"
 
 namespace qx3 {
 

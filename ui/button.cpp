@@ -1,9 +1,9 @@
 #include "ui/button.h"
 
 #include "core/game.h"
+#include "presentation/sound.h"
 #include "ui/path_button.h"
 #include "ui/press_input.h"
-#include "world/hooks.h"
 
 namespace qx3 {
 
@@ -18,7 +18,7 @@ void button_press(button& self)
         g.button_pressed = true;
         self.timer[timer_button_press] = self.button_timer;
     }
-    sc_sound(self, {self.locked ? self.sound_lock : self.sound});
+    sc_sound(self.game(), {self.locked ? self.sound_lock : self.sound});
     if (self.locked || self.path_speed == 0)
         return;
     self.y = self.ystart;

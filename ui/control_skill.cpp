@@ -1,8 +1,8 @@
 #include "ui/control_skill.h"
 
+#include "combat/skills.h"
 #include "core/game.h"
 #include "world/actor.h"
-#include "world/hooks.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ namespace {
 
 void skill_phase(control_skill& self, int command)
 {
-    if (auto* hero = static_cast<actor*>(self.world().first(kind_of<actor>())))
+    if (auto* hero = self.world().first<actor>())
         sc_art_skill_math(command, *hero);
 }
 

@@ -2,7 +2,7 @@
 
 #include "assets/fonts.h"
 #include "core/game.h"
-#include "world/hooks.h"
+#include "presentation/sound.h"
 
 namespace qx3 {
 
@@ -36,7 +36,7 @@ constexpr int timer_sound = 0;
 void entrance_sound(Instance& self, int n, const std::string& sound)
 {
     if (n == timer_sound)
-        sc_sound(self, {sound});
+        sc_sound(self.game(), {sound});
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace qx3 {
 
 void sc_control_hero_flags(control& self, HeroFlag held, HeroFlag down, bool on, bool on_down)
 {
-    auto* hero = static_cast<actor*>(self.world().first(kind_of<actor>()));
+    auto* hero = self.world().first<actor>();
     if (!hero)
         return;
     hero->*held = on;

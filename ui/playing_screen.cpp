@@ -1,12 +1,11 @@
 #include "ui/playing_screen.h"
 
-#include "core/controller_game.h"
 #include "core/create.h"
 #include "core/game.h"
+#include "core/kind_names.h"
 #include "ui/movement_controls.h"
 #include "ui/resize_controls.h"
 #include "ui/screen.h"
-#include "world/actor.h"
 
 namespace qx3 {
 
@@ -22,11 +21,7 @@ void sc_ui_control(Game& g)
 
 void sc_playing_screen_ensure(Game& g)
 {
-    View& v = g.view;
-    v.follow_kind = kind_of<actor>();
-    v.border_x = v.width / 2;
-    v.border_y = v.height / 2;
-    if (g.count(kind_of<control>()) > 0 || g.count(kind_of<controller_game>()) > 0)
+    if (g.count(kind_of<control>()) > 0 || sc_level_has(g, named_controller_game()))
         return;
     sc_ui_clear(g, screen_control);
     sc_ui_control(g);

@@ -30,7 +30,7 @@ template <class T> void clear_elements(Game& g, int code)
 void sc_ui_show(Game& g, int code)
 {
     g.button_pressed = true;
-    if (auto* total = static_cast<controller_total*>(g.first(kind_of<controller_total>()))) {
+    if (auto* total = g.first<controller_total>()) {
         total->ui_type = code;
         total->timer[timer_press_lock] = 1;
     }

@@ -1,6 +1,7 @@
 #include "ui/weapon_chooser_controls.h"
 
 #include "core/game.h"
+#include "core/kind_names.h"
 #include "core/screen_codes.h"
 #include "ui/screen.h"
 #include "world/pause.h"
@@ -70,7 +71,7 @@ void control_weapon_auto::on_step()
     const Game& g = game();
     if (g.game_mode == mode_intro)
         active = false;
-    if (g.game_mode == mode_stage && g.count(kinds::find("obj_item_weapon_random")) == 0)
+    if (g.game_mode == mode_stage && g.count(named_obj_item_weapon_random()) == 0)
         active = false;
 }
 

@@ -1,12 +1,21 @@
 // The hero object: his creation from the set-ups, his step in its fixed order, his contact
-// with creatures and his drawing, which also hands his pose to the speedrun ghost.
+// with creatures and his drawing, which also leaves his pose for the speedrun ghost.
 
 #include "world/actor.h"
 
-#include "ui/playing_screen.h"
+#include "combat/damage.h"
+#include "combat/respawn_point.h"
+#include "combat/shoot.h"
+#include "combat/skills.h"
+#include "combat/weapon.h"
+#include "core/kind_names.h"
+#include "presentation/animation.h"
+#include "presentation/effects.h"
+#include "presentation/particles.h"
+#include "presentation/sound.h"
 #include "world/entity_setup.h"
+#include "world/gadgets.h"
 #include "world/hero_movement.h"
-#include "world/hooks.h"
 #include "world/room_bounds.h"
 #include "world/targeting.h"
 #include "world/wall_collision.h"
@@ -35,7 +44,8 @@ double health_by_mode(const Game& g)
 void footstep(actor& self, double vspeed_before)
 {
     if (vspeed_before != 0 && self.vspeed == 0 && !self._left && !self._right)
-        sc_sound(self, {"snd_walk_1", "snd_walk_2", "snd_walk_3", "snd_walk_4", "snd_walk_5"});
+        sc_sound(self.game(),
+                 {"snd_walk_1", "snd_walk_2", "snd_walk_3", "snd_walk_4", "snd_walk_5"});
 }
 
 } // namespace
@@ -93,7 +103,7 @@ void actor::on_step()
 
 std::vector<Kind> actor::collision_kinds() const
 {
-    const Kind creature = kind_named("creature");
+    const Kind creature = named_creature();
     if (!creature)
         return {};
     return {creature};
@@ -103,14 +113,16 @@ void actor::on_collision(Instance& other, Kind /*with*/)
 {
     if (game().pause || !other.is<Entity>())
         return;
-    sc_collision_enemy(*this, cmd_update, &static_cast<Entity&>(other));
+    sc_collision_enemy(*this, cmd_update, &other.as<Entity>());
 }
 
-// His room gets the playing screen's touch controls, which the mouse, touch and their keys
-// drive.
+// In every room the view keeps him in its middle.
 void actor::on_room_start()
 {
-    sc_playing_screen_ensure(game());
+    View& v = game().view;
+    v.follow_kind = kind_of<actor>();
+    v.border_x = v.width / 2;
+    v.border_y = v.height / 2;
 }
 
 void actor::on_draw()
@@ -133,7 +145,7 @@ void actor::on_draw()
         d.sprite(sprite, pose.frame, x, y + height / 2 - lift, pose.xscale, pose.yscale, pose.angle,
                  blend, 1);
     sc_draw_weapon(*this);
-    controller_replay_pose(*this, pose);
+    game().ghost_pose = pose;
 }
 
 void actor::on_destroy()

@@ -2,10 +2,12 @@
 // walkers, loose bodies, flyers and homing bodies.
 
 #include "world/entity_setup.h"
+#include "core/kind_names.h"
 
+#include "combat/weapon.h"
 #include "engine/maths.h"
+#include "presentation/animation.h"
 #include "world/actor.h"
-#include "world/hooks.h"
 #include "world/obj_trap.h"
 
 #include <cmath>
@@ -137,10 +139,10 @@ Kind fighter_side(const Entity& self)
 {
     if (self.is<actor>())
         return kind_of<actor>();
-    if (self.is(kind_named("friend")))
-        return kind_named("friend");
-    if (self.is(kind_named("enemy")))
-        return kind_named("enemy");
+    if (self.is(named_friend()))
+        return named_friend();
+    if (self.is(named_enemy()))
+        return named_enemy();
     return no_kind;
 }
 
@@ -149,20 +151,20 @@ void fighter_targets(Entity& self)
 {
     const bool arena = self.game().game_mode == mode_arena;
     const Kind side = self.kill_id;
-    const Kind weapon_random = kind_named("obj_item_weapon_random");
+    const Kind weapon_random = named_obj_item_weapon_random();
     if (side == kind_of<actor>()) {
-        self.target_move_type = {kind_named("enemy"), kind_named("obj_launcher")};
-        self.target_shoot_type = {kind_named("enemy"), kind_named("obj_launcher")};
-    } else if (side && side == kind_named("enemy")) {
-        self.target_move_type = {kind_named("friend"), kind_of<actor>()};
+        self.target_move_type = {named_enemy(), named_obj_launcher()};
+        self.target_shoot_type = {named_enemy(), named_obj_launcher()};
+    } else if (side && side == named_enemy()) {
+        self.target_move_type = {named_friend(), kind_of<actor>()};
         if (arena)
             self.target_move_type.push_back(weapon_random);
-        self.target_shoot_type = {kind_named("friend"), kind_of<actor>()};
-    } else if (side && side == kind_named("friend")) {
-        self.target_move_type = {kind_of<actor>(), kind_named("enemy"), kind_named("obj_launcher")};
+        self.target_shoot_type = {named_friend(), kind_of<actor>()};
+    } else if (side && side == named_friend()) {
+        self.target_move_type = {kind_of<actor>(), named_enemy(), named_obj_launcher()};
         if (arena)
             self.target_move_type.push_back(weapon_random);
-        self.target_shoot_type = {kind_named("enemy"), kind_named("obj_launcher")};
+        self.target_shoot_type = {named_enemy(), named_obj_launcher()};
     }
 }
 
@@ -206,7 +208,7 @@ void killer_of_kinds(Entity& self)
 {
     self.kill_id = kind_of<obj_trap>();
     self.damage = infinite;
-    self.target_type = {kind_of<actor>(), kind_named("enemy_ground"), kind_named("friend_ground")};
+    self.target_type = {kind_of<actor>(), named_enemy_ground(), named_friend_ground()};
 }
 
 // The skin's height, which sets the drawing scale; 1 when the sprite is missing.
@@ -223,7 +225,7 @@ Color shot_color(const Entity& self, int kind)
         return c.trap;
     if (kind == kind_turel || self.kill_id == kind_of<actor>())
         return c.actor;
-    if (self.kill_id && self.kill_id == kind_named("friend"))
+    if (self.kill_id && self.kill_id == named_friend())
         return c.team;
     return c.enemy;
 }
@@ -259,11 +261,6 @@ void visual_walking(Entity& self)
 
 } // namespace
 
-Kind kind_named(std::string_view name)
-{
-    return kinds::find(name);
-}
-
 SpriteId square_48(Game& g, const std::string& name, double origin)
 {
     const SpriteId id = g.sprites.find(name);
@@ -275,6 +272,14 @@ SpriteId square_48(Game& g, const std::string& name, double origin)
 SpriteId mask_48(Game& g)
 {
     return square_48(g, "s_mask_48", 24);
+}
+
+void sc_draw_bar_set(Entity& self, double x, double y, double w, double h)
+{
+    self.bar_x = x;
+    self.bar_y = y;
+    self.bar_width = w;
+    self.bar_height = h;
 }
 
 void sc_param_body(Entity& self, double width, double height, SpriteId mask)
@@ -332,12 +337,12 @@ void sc_param_damage(Entity& self, int kind)
     case kind_launcher:
         self.kill_id = kind_of<obj_trap>();
         shooter(self, g.ds_logic.distance.shoot.launcher);
-        self.target_shoot_type = {kind_of<actor>(), kind_named("friend")};
+        self.target_shoot_type = {kind_of<actor>(), named_friend()};
         break;
     case kind_turel:
         self.kill_id = kind_of<actor>();
         shooter(self, g.ds_logic.distance.shoot.turel);
-        self.target_shoot_type = {kind_named("enemy")};
+        self.target_shoot_type = {named_enemy()};
         break;
     case kind_creature:
         self.armed = false;
@@ -386,7 +391,7 @@ void sc_param_item_collision(Entity& self)
         c.fill(true);
     if (self.game().game_mode == mode_arena)
         c[item_weapon] = c[item_health] = c[item_shield] = true;
-    if (self.is(kind_named("friend")))
+    if (self.is(named_friend()))
         c[item_health] = c[item_shield] = true;
 }
 
@@ -398,7 +403,7 @@ void sc_param_logic(Entity& self, int kind)
     const bool ground = kind == kind_ground;
     self.active_distance = d.active.creature;
     self.sleep_distance = d.sleep.creature;
-    if (!ground && self.is(kind_named("friend")))
+    if (!ground && self.is(named_friend()))
         self.sleep_distance = d.sleep.friend_;
     self._status = status_sleep;
     self._status_temp = status_free;
@@ -425,7 +430,7 @@ void sc_param_visual(Entity& self, int kind)
         sc_draw_bar_set(self, 0, -72, 64, 12);
     switch (kind) {
     case kind_actor: {
-        const bool female = self.is<actor>() && static_cast<actor&>(self).gender == gender_female;
+        const bool female = self.is<actor>() && self.as<actor>().gender == gender_female;
         self.skin_scale =
             self.game().ds_setting.actor_visual / skin_height(self) * (female ? 0.9 : 1.0);
         sc_anim_actor_frame_set(self);

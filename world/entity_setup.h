@@ -20,13 +20,13 @@ void sc_param_health(Entity& self, std::optional<double> health = {},
 void sc_param_item_collision(Entity& self);
 void sc_param_logic(Entity& self, int kind);
 void sc_param_visual(Entity& self, int kind);
+// Where the health bar sits over the body: its centre's offset and its size.
+void sc_draw_bar_set(Entity& self, double x, double y, double w, double h);
 
 // The sprite of that name, else a plain 48 px square added under it with its origin at
 // (origin, origin): the stand-in shape of a body or wall whose picture is missing.
 SpriteId square_48(Game& g, const std::string& name, double origin);
 // The default body mask, a 48 px square centred on its origin.
 SpriteId mask_48(Game& g);
-// A kind by its name; nothing when that kind is not part of this game.
-Kind kind_named(std::string_view name);
 
 } // namespace qx3

@@ -3,10 +3,11 @@
 // Every constant is a field, since the speed skill rescales them.
 
 #include "world/hero_movement.h"
+#include "core/kind_names.h"
 
 #include "engine/maths.h"
+#include "presentation/sound.h"
 #include "world/entity_setup.h"
-#include "world/hooks.h"
 #include "world/obj_wall.h"
 
 #include <cmath>
@@ -21,7 +22,7 @@ bool nearly(double a, double b)
 
 void swing_sound(actor& self)
 {
-    sc_sound(self, {"snd_swing_1", "snd_swing_2", "snd_swing_3"});
+    sc_sound(self.game(), {"snd_swing_1", "snd_swing_2", "snd_swing_3"});
 }
 
 void timers(actor& self)
@@ -70,7 +71,7 @@ void running_jump_flag(actor& self)
 
 bool on_enemy_head(actor& self)
 {
-    const Kind enemy = kind_named("enemy");
+    const Kind enemy = named_enemy();
     return self._vspeed > 0 && enemy && self.world().meeting(self, self.x, self.y, enemy);
 }
 
@@ -207,7 +208,8 @@ void cling(actor& self)
     const bool before = self._wall;
     self._wall = (self._left || self._right) && !self._bottom && !self._jumper && reach;
     if (self._wall && !before)
-        sc_sound(self, {"snd_walk_1", "snd_walk_2", "snd_walk_3", "snd_walk_4", "snd_walk_5"});
+        sc_sound(self.game(),
+                 {"snd_walk_1", "snd_walk_2", "snd_walk_3", "snd_walk_4", "snd_walk_5"});
 }
 
 // A hop over a ledge: past the upper corner of a clung wall, or off a floor edge beside one.

@@ -1,7 +1,8 @@
 #include "world/jetpack.h"
 
+#include "presentation/particles.h"
+#include "presentation/sound.h"
 #include "world/actor.h"
-#include "world/hooks.h"
 
 namespace qx3 {
 
@@ -22,7 +23,7 @@ void sc_jetpack_actor_way(actor& self)
     if (j.active) {
         if (j.sound_timer == 0) {
             j.sound_timer = r.irange(j.sound_duration[0], j.sound_duration[1]);
-            sc_sound(self, {j.sound[static_cast<size_t>(r.irange(0, 1))]});
+            sc_sound(self.game(), {j.sound[static_cast<size_t>(r.irange(0, 1))]});
         } else {
             --j.sound_timer;
         }

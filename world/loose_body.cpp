@@ -69,7 +69,7 @@ void sc_moving_other(Entity& self)
 
 void sc_moving_box(obj_wall_box& self)
 {
-    auto* hero = static_cast<actor*>(self.world().first(kind_of<actor>()));
+    auto* hero = self.world().first<actor>();
     if (!hero)
         return;
     const Box him = hero->box();

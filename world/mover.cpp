@@ -166,7 +166,7 @@ void sc_reverse_set(Entity& self)
     const double ox = self.x - me.left, oy = self.y - me.top;
     const double w = me.width(), h = me.height();
     for (Instance* i : self.world().all(m->reverse_name)) {
-        const auto& marker = static_cast<obj_reverse&>(*i);
+        const auto& marker = i->as<obj_reverse>();
         if (marker.reverse_index != m->reverse_index)
             continue;
         const Box b = marker.box();

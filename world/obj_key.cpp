@@ -1,9 +1,11 @@
 #include "world/obj_key.h"
 
-#include "core/controller_game.h"
+#include "core/kind_names.h"
+#include "presentation/effects.h"
+#include "presentation/sound.h"
 #include "world/actor.h"
 #include "world/entity_setup.h"
-#include "world/hooks.h"
+#include "world/gadgets.h"
 #include "world/loose_body.h"
 #include "world/obj_wall_chain.h"
 #include "world/room_bounds.h"
@@ -11,19 +13,11 @@
 namespace qx3 {
 namespace {
 
-// The speedrun key record of the level controller.
-KeyCount* key_record(Game& g)
-{
-    controller_game* c = sc_controller_game(g);
-    return c ? &c->key : nullptr;
-}
-
 // A key gone counts as taken, and the in-level info sticker pulses where the level shows one.
 void key_taken(Game& g)
 {
-    if (KeyCount* k = key_record(g))
-        ++k->current;
-    const Kind info = kind_named("st_ui_info");
+    ++g.key.current;
+    const Kind info = named_st_ui_info();
     if (Instance* sticker = info ? g.first(info) : nullptr)
         sticker->timer[0] = 1;
 }
@@ -64,14 +58,12 @@ void obj_key::on_create()
 
 void obj_key::on_room_start()
 {
-    if (KeyCount* k = counts(*this) ? key_record(game()) : nullptr)
-        ++k->total;
+    if (counts(*this))
+        ++game().key.total;
 }
 
 void obj_key::on_step()
 {
-    if (game().pause)
-        return;
     if (!_static)
         sc_phisics_other(*this);
     sc_moving_room_outside(*this, kind_ground, none);
@@ -107,7 +99,7 @@ void obj_key::on_destroy()
                 lock->timer[timer_chain_set_off] = 1;
     if (counts(*this))
         key_taken(g);
-    sc_sound(*this, {sound}, true);
+    sc_sound(game(), {sound}, this);
     effect_create(*this, "particle_item");
 }
 

@@ -14,6 +14,7 @@ public:
     void on_create() override;
     void on_room_start() override;
     void on_step() override;
+    bool stops_while_paused() const override { return true; }
     std::vector<Kind> collision_kinds() const override;
     void on_collision(Instance& other, Kind with) override;
     void on_outside_room() override;

@@ -95,7 +95,7 @@ std::vector<obj_wall*> walls_touching(obj_wall& self, Kind kind)
     const double offsets[4][2] = {{2, 0}, {-2, 0}, {0, 2}, {0, -2}};
     for (const auto& o : offsets)
         for (Instance* i : self.world().meetings(self, self.x + o[0], self.y + o[1], kind))
-            out.push_back(static_cast<obj_wall*>(i));
+            out.push_back(&i->as<obj_wall>());
     return out;
 }
 

@@ -1,7 +1,8 @@
 #include "world/obj_wall_box.h"
 
+#include "core/kind_names.h"
+#include "presentation/blood_marks.h"
 #include "world/entity_setup.h"
-#include "world/hooks.h"
 #include "world/loose_body.h"
 #include "world/obj_box_bounce.h"
 #include "world/obj_wall_zone.h"
@@ -37,8 +38,6 @@ void obj_wall_box::on_create()
 // sides; it breaks at health 0.
 void obj_wall_box::on_step()
 {
-    if (game().pause)
-        return;
     sc_moving_box(*this);
     sc_phisics_other(*this);
     sc_moving_box_bounce(*this);
@@ -54,7 +53,7 @@ void obj_wall_box::on_end_step()
 std::vector<Kind> obj_wall_box::collision_kinds() const
 {
     std::vector<Kind> out{kind_of<obj_box_bounce>()};
-    if (const Kind cactus = kind_named("obj_cactus"))
+    if (const Kind cactus = named_obj_cactus())
         out.push_back(cactus);
     return out;
 }

@@ -11,6 +11,7 @@ public:
     QX3_KIND(obj_wall_box, obj_wall)
     void on_create() override;
     void on_step() override;
+    bool stops_while_paused() const override { return true; }
     void on_end_step() override;
     std::vector<Kind> collision_kinds() const override;
     void on_collision(Instance& other, Kind with) override;

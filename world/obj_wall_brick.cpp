@@ -1,8 +1,10 @@
 #include "world/obj_wall_brick.h"
 
 #include "core/create.h"
+#include "core/kind_names.h"
+#include "presentation/effects.h"
+#include "presentation/sound.h"
 #include "world/entity_setup.h"
-#include "world/hooks.h"
 #include "world/obj_wall_zone.h"
 
 #include <algorithm>
@@ -31,7 +33,7 @@ void fit_no_respawn(obj_wall_brick& self)
 {
     Instance* z = self.world().find(self.no_respawn);
     if (!z) {
-        const Kind no = kind_named("obj_respawn_zone_no");
+        const Kind no = named_obj_respawn_zone_no();
         if (!no)
             return;
         z = &self.world().create(no, 0, 0);
@@ -93,7 +95,7 @@ void obj_wall_brick::on_end_step()
     if (game().pause || !active || hide || brick_timer <= 0)
         return;
     if (brick_timer == timer_def) {
-        sc_sound(*this, {sound}, true);
+        sc_sound(game(), {sound}, this);
         frame = last_frame(*this);
     }
     if (--brick_timer == 0)
@@ -106,7 +108,7 @@ void obj_wall_brick::run_spread()
 {
     World& w = world();
     for (obj_wall* near : walls_touching(*this, kind())) {
-        auto& b = static_cast<obj_wall_brick&>(*near);
+        auto& b = near->as<obj_wall_brick>();
         if (b.kind() != kind() || b.index != index || b.hide)
             continue;
         b.active = true;

@@ -1,8 +1,9 @@
 #include "world/obj_wall_chain.h"
 
 #include "core/create.h"
+#include "presentation/effects.h"
+#include "presentation/sound.h"
 #include "world/entity_setup.h"
-#include "world/hooks.h"
 #include "world/obj_wall_zone.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ void obj_wall_chain::on_timer(int n)
     active = true;
     visible = false;
     effect_create(*this, "particle_wall_chain");
-    sc_sound(*this, {sound}, true);
+    sc_sound(game(), {sound}, this);
     // With the neighbour's own one-step set-off, the chain moves on a tile every
     // `chain_timer` steps.
     spread.arm(world(), chain_timer - 1);
@@ -45,7 +46,7 @@ void obj_wall_chain::on_step()
     World& w = world();
     if (spread.due(w))
         for (obj_wall* near : walls_touching(*this, kind_of<obj_wall_chain>()))
-            if (!static_cast<obj_wall_chain*>(near)->active)
+            if (!near->as<obj_wall_chain>().active)
                 near->timer[timer_chain_set_off] = 1;
     if (!active)
         return;

@@ -1,6 +1,6 @@
 #include "world/obj_wall_dinamic.h"
 
-#include "world/hooks.h"
+#include "presentation/blood_marks.h"
 #include "world/obj_reverse.h"
 #include "world/obj_wall_zone.h"
 

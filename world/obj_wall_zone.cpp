@@ -1,5 +1,6 @@
 #include "world/obj_wall_zone.h"
 
+#include "core/kind_names.h"
 #include "engine/maths.h"
 #include "world/entity_setup.h"
 #include "world/mover.h"
@@ -45,9 +46,9 @@ void obj_wall_zone::on_timer(int n)
 std::vector<Kind> obj_wall_zone::collision_kinds() const
 {
     std::vector<Kind> out{kind_of<obj_key>(), kind_of<obj_wall_box>()};
-    for (const char* name : {"obj_item", "enemy_ground", "friend_ground", "obj_bullet_grenade",
-                             "obj_meat", "obj_lava_ball"})
-        if (const Kind k = kind_named(name))
+    for (Kind k : {named_obj_item(), named_enemy_ground(), named_friend_ground(),
+                   named_obj_bullet_grenade(), named_obj_meat(), named_obj_lava_ball()})
+        if (k)
             out.push_back(k);
     return out;
 }
@@ -56,16 +57,16 @@ void obj_wall_zone::on_collision(Instance& other, Kind /*with*/)
 {
     if (game().pause || !other.is<Entity>())
         return;
-    if (other.is<obj_key>() && static_cast<obj_key&>(other)._static)
+    if (other.is<obj_key>() && other.as<obj_key>()._static)
         return;
-    sc_collision_dinamic_zone(static_cast<Entity&>(other), _active);
+    sc_collision_dinamic_zone(other.as<Entity>(), _active);
 }
 
 void sc_wall_zone(obj_wall& wall, int command, bool lasting)
 {
     if (command == cmd_step) {
         if (Instance* z = wall.world().find(wall.zone)) {
-            auto& zone = static_cast<obj_wall_zone&>(*z);
+            auto& zone = z->as<obj_wall_zone>();
             zone.x = wall.x + zone.dx;
             zone.y = wall.y + zone.dy;
             wall.world().moved(zone);

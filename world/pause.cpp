@@ -1,6 +1,6 @@
 #include "world/pause.h"
 
-#include "core/outside_calls.h"
+#include "core/particle_table.h"
 #include "world/entity.h"
 
 namespace qx3 {
@@ -18,7 +18,7 @@ void freeze(Game& g)
     for (Instance* i : g.everyone()) {
         const double s = i->speed();
         if (i->is<Entity>())
-            static_cast<Entity*>(i)->speed_pause = s;
+            i->as<Entity>().speed_pause = s;
         if (s == 0)
             continue;
         g.pause_frozen.emplace_back(i->id(), s);
@@ -35,7 +35,7 @@ void resume(Game& g)
 {
     for (auto [id, s] : g.pause_frozen) {
         Instance* i = g.find(id);
-        if (!i || (i->is<Entity>() && static_cast<Entity*>(i)->has_own_speed))
+        if (!i || (i->is<Entity>() && i->as<Entity>().has_own_speed))
             continue;
         i->set_speed(s);
     }

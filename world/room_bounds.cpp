@@ -1,6 +1,6 @@
 #include "world/room_bounds.h"
 
-#include "world/hooks.h"
+#include "combat/damage.h"
 #include "world/obj_trap.h"
 
 namespace qx3 {

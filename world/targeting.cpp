@@ -1,8 +1,9 @@
 #include "world/targeting.h"
 
+#include "combat/damage.h"
+#include "core/kind_names.h"
 #include "engine/maths.h"
 #include "world/entity_setup.h"
-#include "world/hooks.h"
 
 #include <cmath>
 
@@ -34,7 +35,7 @@ Id sc_motion_case_target(Entity& self)
         for (Instance* i : self.world().all(k)) {
             if (i->id() == self.owner || !i->is<Entity>())
                 continue;
-            if (static_cast<Entity*>(i)->target_self == target_none)
+            if (i->as<Entity>().target_self == target_none)
                 continue;
             const double d = point_distance(self.x, self.y, i->x, i->y);
             if (kept && d >= kept_distance)
@@ -71,7 +72,7 @@ void sc_collision_enemy(Entity& self, int code, Entity* other)
         return;
     if (!sc_object_check(other->kind(), self.target_shoot_type))
         return;
-    if (self.is(kind_named("enemy_fly")) && self.collision_wall && self.armed && self.damage == 0)
+    if (self.is(named_enemy_fly()) && self.collision_wall && self.armed && self.damage == 0)
         sc_target_damage(*other, self.collision_wall_damage * self.damage_power, self.kill_id);
     sc_target_damage(*other, self.damage * self.damage_power, self.kill_id);
     self._damage_timer = self.damage_timer;

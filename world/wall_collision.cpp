@@ -4,9 +4,11 @@
 
 #include "world/wall_collision.h"
 
+#include "combat/damage.h"
 #include "engine/maths.h"
+#include "presentation/blood_marks.h"
+#include "presentation/sound.h"
 #include "world/actor.h"
-#include "world/hooks.h"
 #include "world/obj_trap.h"
 #include "world/obj_wall_box.h"
 #include "world/obj_wall_brick.h"
@@ -41,7 +43,7 @@ bool& side_contact(Entity& self, int side)
 // The hero's touch sets a brick crumbling.
 void start_crumbling(obj_wall& brick)
 {
-    static_cast<obj_wall_brick&>(brick).active = true;
+    brick.as<obj_wall_brick>().active = true;
 }
 
 // The wall's edge that faces a body touching it on that side of the body.
@@ -88,7 +90,7 @@ obj_wall* moving_wall(Entity& self, double speed, int side, Kind family)
     const double dx = horizontal(side) ? 48 * dir : 0;
     const double dy = horizontal(side) ? 0 : 48 * dir;
     for (Instance* i : self.world().meetings(self, self.x + dx, self.y + dy, family)) {
-        auto& w = static_cast<obj_wall&>(*i);
+        auto& w = i->as<obj_wall>();
         double ws = wall_speed(w, side);
         if (speed == 0 && ws * dir > 0)
             ws = 0;
@@ -123,7 +125,7 @@ void bounce(Entity& self, double& speed)
     if (std::abs(speed) < 1)
         speed = 0;
     if (speed != 0)
-        sc_sound(self, {self.sound_bounce}, true);
+        sc_sound(self.game(), {self.sound_bounce}, &self);
 }
 
 void stop_or_bounce(Entity& self, bool hero, double& speed)
@@ -311,7 +313,7 @@ obj_wall* bottom(Entity& self, bool hero, Carry& c)
         if (kind == kind_box)
             self._vspeed = w->_vspeed;
         if (kind == kind_conveer)
-            conveyor(self, static_cast<obj_wall_conveer&>(*w), hero, c);
+            conveyor(self, w->as<obj_wall_conveer>(), hero, c);
         marks(self, *w, kind, side_bottom);
         if (hero && kind == kind_brick)
             start_crumbling(*w);
@@ -390,7 +392,7 @@ int sc_collision_wall_precheck(Entity& self)
         if (std::find(handled.begin(), handled.end(), found->id()) != handled.end())
             return cmd_stop;
         handled.push_back(found->id());
-        const auto& w = static_cast<obj_wall&>(*found);
+        const auto& w = found->as<obj_wall>();
         const double cx = (wall_left(w) + wall_right(w)) / 2;
         const double cy = (wall_top(w) + wall_bottom(w)) / 2;
         const double d = std::atan2(w.height, w.width) * 180 / pi;
@@ -416,7 +418,7 @@ obj_wall* sc_collision_wall_static(Entity& self, double speed, int side)
     const double dx = horizontal(side) ? reach : 0;
     const double dy = horizontal(side) ? 0 : reach;
     Instance* w = self.world().meeting(self, self.x + dx, self.y + dy, kind_of<obj_wall_static>());
-    return static_cast<obj_wall*>(w);
+    return w ? &w->as<obj_wall>() : nullptr;
 }
 
 obj_wall* sc_collision_wall_dinamic(Entity& self, double speed, int side)
@@ -467,7 +469,7 @@ void sc_collision_wall(Entity& self)
     top(self, hero, c);
     obj_wall* floor = bottom(self, hero, c);
     if (hero)
-        unsafe_floor(static_cast<actor&>(self), floor);
+        unsafe_floor(self.as<actor>(), floor);
     self.x += c.hx;
     self.y += c.hy;
     self.hspeed = self._hspeed;

@@ -45,6 +45,40 @@ TEST_F(StepTest, EventsRunInTheOrderOfTheStep)
                         "a:draw", "b:draw", "a:draw_end", "b:draw_end", "a:gui", "b:gui"}));
 }
 
+// A kind whose whole step stands still while the world is paused.
+class halting : public probe {
+public:
+    QX3_KIND(halting, probe)
+    bool stops_while_paused() const override { return true; }
+};
+
+TEST_F(StepTest, APausedWorldSkipsOnlyTheStepOfKindsThatStopWhilePaused)
+{
+    auto& a = g->create<halting>(0, 0);
+    a.tag = "h";
+    a.timer[0] = 1;
+    g->create<probe>(0, 0);
+    g->pause = true;
+    log.clear();
+    g->step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "h:step"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "p:step"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "h:begin"), 1) << "only the step stops";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "h:timer0"), 1);
+    g->pause = false;
+    log.clear();
+    g->step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "h:step"), 1);
+}
+
+TEST_F(StepTest, AnInstanceIsTakenAsItsClassOnlyWhenItIsOfThatKind)
+{
+    Instance& child = g->create<test::probe_child>(0, 0);
+    EXPECT_EQ(&child.as<probe>(), &child) << "a parent's class";
+    Instance& plain = g->create<probe>(0, 0);
+    EXPECT_DEBUG_DEATH(plain.as<test::probe_child>(), "is<T>");
+}
+
 // Posts an answer, as an outside service would, from its step.
 class poster : public probe {
 public:

@@ -3,7 +3,7 @@
 // finish screen 60 steps later), the partner inside and the hanging finish's chain.
 
 #include "core/challenge_progress.h"
-#include "core/finish.h"
+#include "level/finish.h"
 #include "tests/level/level_fixture.h"
 #include "world/obj_wall.h"
 
@@ -46,7 +46,7 @@ TEST_F(FinishTest, AClosedFinishSoundsItsLockAtMostOncePer60Steps)
     first_challenge(mode_speedrun);
     hero_in_finish();
     start(mode_speedrun);
-    controller().key = {0, 1};
+    g->key = {0, 1};
     steps(200);
     EXPECT_EQ(count("sc_sound snd_lock_1"), 1) << "standing in it keeps the message up";
     actor& h = *hero();
@@ -113,7 +113,7 @@ TEST_F(FinishTest, TheClosedFinishTakesNoHeroOnceTheLevelIsWon)
     first_challenge(mode_speedrun);
     hero_in_finish();
     start(mode_speedrun);
-    controller().key = {0, 1};
+    g->key = {0, 1};
     g->win = true;
     steps(5);
     EXPECT_EQ(count("sc_sound snd_lock_1"), 0);

@@ -55,10 +55,10 @@ TEST_F(LevelTest, TheArenaAndTheSpeedrunRestartTheirCountsAndEveryRestartCountsA
     g->speedrun_steps = 500;
     start(mode_speedrun);
     EXPECT_EQ(g->speedrun_steps, 0);
-    controller().key = {1, 3};
+    g->key = {1, 3};
     g->room_restart();
     steps(1);
-    EXPECT_EQ(controller().key.total, 0) << "the keys count themselves again";
+    EXPECT_EQ(g->key.total, 0) << "the keys count themselves again";
     EXPECT_EQ(g->attempt, 2);
 }
 

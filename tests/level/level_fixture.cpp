@@ -67,7 +67,7 @@ actor* LevelTest::hero()
 
 obj_finish* LevelTest::finish()
 {
-    return static_cast<obj_finish*>(g->first(kind_of<obj_finish>()));
+    return g->first<obj_finish>();
 }
 
 void LevelTest::steps(int n)

@@ -2,13 +2,13 @@
 // A level room built in code for the level controller's tests: the controller, a floor, the
 // hero, finishes and stand-in enemies, in a game whose tables and data file are booted.
 
-#include "core/controller_game.h"
+#include "level/controller_game.h"
+#include "level/obj_finish.h"
+#include "level/obj_finish_air.h"
 #include "tests/core/boot_fixture.h"
 #include "tests/stand_in.h"
 #include "world/actor.h"
 #include "world/entity_setup.h"
-#include "world/obj_finish.h"
-#include "world/obj_finish_air.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // played in.
 
 #include "core/challenge_progress.h"
-#include "core/stage_start.h"
+#include "level/stage_start.h"
 #include "tests/level/level_fixture.h"
 #include "world/obj_key.h"
 
@@ -39,10 +39,10 @@ TEST_F(PlayedLevelTest, ASpeedrunHeroRunsIntoTheOpenFinishAndWins)
 {
     first_challenge(mode_speedrun);
     start(mode_speedrun);
-    controller().key = {0, 1};
+    g->key = {0, 1};
     EXPECT_EQ(run_right(300), -1) << "closed while a key is missing";
     EXPECT_GE(count("sc_sound snd_lock_1"), 1);
-    controller().key.current = 1;
+    g->key.current = 1;
     hero()->x = 300;
     g->moved(*hero());
     EXPECT_GT(run_right(300), 0);
@@ -95,8 +95,8 @@ TEST_F(LevelTest, EveryLevelRoomStartsItsLevelInEachOfItsModes)
         EXPECT_EQ(g->pause, g->game_mode == mode_stage) << "only a stage waits to start";
         EXPECT_FALSE(g->win);
         if (g->game_mode == mode_speedrun) {
-            EXPECT_GT(controller().key.total, 0) << "every speedrun room holds keys";
-            EXPECT_EQ(controller().key.total, g->count(kind_of<obj_key>()));
+            EXPECT_GT(g->key.total, 0) << "every speedrun room holds keys";
+            EXPECT_EQ(g->key.total, g->count(kind_of<obj_key>()));
             EXPECT_FALSE(controller().win) << "the finish waits for the keys";
             for (obj_finish* f : g->all<obj_finish>())
                 EXPECT_FALSE(f->win);

@@ -2,8 +2,8 @@
 // the run is live, stops at its limit, and its whole steps put a run finished exactly at a
 // medal time in that medal.
 
-#include "core/finish.h"
-#include "core/speedrun_clock.h"
+#include "level/finish.h"
+#include "level/speedrun_clock.h"
 #include "tests/level/level_fixture.h"
 
 namespace qx3 {

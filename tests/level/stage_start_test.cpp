@@ -2,7 +2,7 @@
 // teammates and the skills, and on the first attempt only to the camera preview of the
 // bosses, the finish and the hero, one after the other.
 
-#include "core/stage_start.h"
+#include "level/stage_start.h"
 #include "tests/level/level_fixture.h"
 
 namespace qx3 {

@@ -1,7 +1,7 @@
 // The level's win: each mode's condition, its latching, the enemies near the view that
 // keep a stage open, and the win timer counted over the whole level.
 
-#include "core/finish_check.h"
+#include "level/finish_check.h"
 #include "tests/level/level_fixture.h"
 
 namespace qx3 {
@@ -27,11 +27,11 @@ TEST_F(LevelTest, ArenaIsWonOnlyAboveTheBotsAndAtTheGoal)
 TEST_F(LevelTest, SpeedrunIsWonWithEveryKeyAndAtOnceWithoutKeys)
 {
     start(mode_speedrun);
-    controller().key = {0, 0};
+    g->key = {0, 0};
     EXPECT_TRUE(sc_finish_check(*g));
-    controller().key = {1, 2};
+    g->key = {1, 2};
     EXPECT_FALSE(sc_finish_check(*g));
-    controller().key = {2, 2};
+    g->key = {2, 2};
     EXPECT_TRUE(sc_finish_check(*g));
 }
 

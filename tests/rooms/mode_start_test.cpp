@@ -3,9 +3,9 @@
 
 #include "core/challenge_table.h"
 #include "core/cost_table.h"
-#include "core/mode_start.h"
-#include "core/room_choice.h"
 #include "core/stage_table.h"
+#include "level/mode_start.h"
+#include "level/room_choice.h"
 #include "tests/engine/probe.h"
 #include "tests/harness.h"
 

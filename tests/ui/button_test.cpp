@@ -104,7 +104,8 @@ TEST_F(Buttons, APressPlaysTheButtonsSoundOrTheLockSoundOnce)
         b.click = true;
         test::steps(*g, 15);
         g->hook_log = nullptr;
-        EXPECT_EQ(std::count(log.begin(), log.end(), "sc_sound"), c.played)
+        const std::string heard = std::string("sc_sound ") + (c.locked ? c.sound_lock : c.sound);
+        EXPECT_EQ(std::count(log.begin(), log.end(), heard), c.played)
             << c.sound << " locked " << c.locked;
         g->destroy(b);
     }

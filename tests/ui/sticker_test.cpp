@@ -62,7 +62,8 @@ TEST_F(Stickers, AnEnteringStickerPlaysItsSoundOnceOneStepAfterItsCreationEvenHi
             g->hook_log = &log;
             g->step();
             g->hook_log = nullptr;
-            per_step.push_back(std::count(log.begin(), log.end(), "sc_sound"));
+            per_step.push_back(
+                std::count(log.begin(), log.end(), "sc_sound " + std::string(sound)));
         }
         return per_step;
     };

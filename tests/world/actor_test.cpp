@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace qx3 {
 namespace {
 
@@ -58,6 +60,13 @@ TEST(Hero, WearsTheSkinBloodAndGenderOfTheHeroHePlays)
     EXPECT_EQ(h.cap, std::vector<std::string>{"s_cap_6"});
 }
 
+// The sounds a log of stand-in calls played.
+long sounds(const Log& log)
+{
+    return std::count_if(log.begin(), log.end(),
+                         [](const std::string& call) { return call.rfind("sc_sound ", 0) == 0; });
+}
+
 // The stand-ins the hero calls, in the order one step of his calls them.
 Log one_step(test::Level& l)
 {
@@ -76,14 +85,15 @@ TEST(Hero, HisStepRunsInItsOrderAndHisDrawWritesTheGhostPose)
     l.hero(400, 576);
     l.steps(2);
     // the wall collision shows by the marks it asks of the floor underfoot
-    const Log step{"sc_regeneration",         "sc_anim_actor_angle",
-                   "sc_mark_static_math",     "sc_shoot",
-                   "sc_anim_actor_frame",     "sc_anim_worm",
-                   "sc_mark_actor",           "sc_respawn_actor_math",
-                   "sc_particle_damage_math", "sc_particle_aura",
-                   "sc_shader_damage",        "sc_draw_weapon",
-                   "controller_replay_pose"};
+    const Log step{"sc_regeneration",  "sc_anim_actor_angle",   "sc_mark_static_math",
+                   "sc_shoot",         "sc_anim_actor_frame",   "sc_anim_worm",
+                   "sc_mark_actor",    "sc_respawn_actor_math", "sc_particle_damage_math",
+                   "sc_particle_aura", "sc_shader_damage",      "sc_draw_weapon"};
     EXPECT_EQ(one_step(l), step);
+    const actor& h = *l.g->first<actor>();
+    EXPECT_DOUBLE_EQ(l.g->ghost_pose.x, h.x) << "his draw leaves his pose for the ghost";
+    EXPECT_DOUBLE_EQ(l.g->ghost_pose.xscale,
+                     h.skin_scale * h.ds_anim_worm.scale * h.ds_anim_frame.frame_sign);
     l.g->win = true;
     Log won = step;
     won.insert(won.begin() + 2, "sc_anim_actor_finish");
@@ -101,7 +111,8 @@ TEST(Hero, PausedHeDoesNothingButAfterTheWinHeStaysInvulnerable)
     auto& h = l.hero(400, 300);
     sc_pause(*l.g, true);
     l.g->win = true;
-    EXPECT_EQ(one_step(l), (Log{"sc_shader_damage", "sc_draw_weapon", "controller_replay_pose"}));
+    EXPECT_EQ(one_step(l), (Log{"sc_shader_damage", "sc_draw_weapon"}));
+    EXPECT_DOUBLE_EQ(l.g->ghost_pose.x, h.x) << "drawn while paused, his pose is still left";
     EXPECT_DOUBLE_EQ(h.y, 300);
     EXPECT_EQ(h.damage_shield, 2);
 }
@@ -131,12 +142,12 @@ TEST(Hero, LandingPlaysOneFootstepUnlessAWallTouchesHim)
         for (int s = 0; s < 60 && landing_sounds < 0; ++s) {
             const Log log = one_step(l);
             if (h._bottom)
-                landing_sounds = std::count(log.begin(), log.end(), "sc_sound");
+                landing_sounds = sounds(log);
         }
         EXPECT_EQ(landing_sounds, beside_wall ? 0 : 1) << "beside a wall: " << beside_wall;
         EXPECT_EQ(h._right, beside_wall);
         const Log after = one_step(l);
-        EXPECT_EQ(std::count(after.begin(), after.end(), "sc_sound"), 0);
+        EXPECT_EQ(sounds(after), 0);
     }
 }
 
@@ -182,7 +193,6 @@ TEST(HeroKeys, TheTouchControlsKeysDriveHisFlags)
     l.steps(1);
     EXPECT_FALSE(h._control_right);
     EXPECT_TRUE(h._control_jump);
-    EXPECT_EQ(l.g->view.follow_kind, kind_of<actor>());
 }
 
 TEST(HeroRoom, PlacedWallsTakeTheSizeOfTheirRectangle)
@@ -199,9 +209,19 @@ TEST(HeroRoom, PlacedWallsTakeTheSizeOfTheirRectangle)
     auto* floor = g->all<obj_wall_static>().at(0);
     EXPECT_DOUBLE_EQ(floor->width, 1280);
     EXPECT_DOUBLE_EQ(floor->box().right, 1280);
-    EXPECT_EQ(g->count(kind_of<control_jump>()), 1) << "the playing screen's controls";
+    EXPECT_EQ(g->view.follow_kind, kind_of<actor>()) << "the view keeps him in its middle";
+    EXPECT_DOUBLE_EQ(g->view.border_x, g->view.width / 2);
+    EXPECT_EQ(g->count(kind_of<control_jump>()), 0) << "a plain room builds no screen";
     test::steps(*g, 60);
     EXPECT_TRUE(g->all<actor>().at(0)->_bottom);
+}
+
+TEST(HeroRoom, TheWallsTestRoomBuildsThePlayingScreenItHasNoLevelControllerFor)
+{
+    auto g = test::fresh_game();
+    g->set_rooms_folder(std::filesystem::path(QX3_SOURCE_DIR) / "rooms");
+    ASSERT_TRUE(g->enter_room("walls_test")) << g->room_error();
+    EXPECT_EQ(g->count(kind_of<control_jump>()), 1);
 }
 
 } // namespace

@@ -29,8 +29,8 @@ TEST_F(SpeedrunKeys, ASpeedrunCountsItsPlainKeysAtTheStart)
     key(2000, 300, false);
     place(kind_of<obj_key_chain>(), 600, 500);
     start(mode_speedrun);
-    EXPECT_EQ(controller().key.total, 3);
-    EXPECT_EQ(controller().key.current, 0);
+    EXPECT_EQ(g->key.total, 3);
+    EXPECT_EQ(g->key.current, 0);
 }
 
 TEST_F(SpeedrunKeys, ARestartCountsTheKeysAfreshAndTakesNone)
@@ -41,8 +41,8 @@ TEST_F(SpeedrunKeys, ARestartCountsTheKeysAfreshAndTakesNone)
     start(mode_speedrun);
     g->room_restart();
     steps(1);
-    EXPECT_EQ(controller().key.total, 2);
-    EXPECT_EQ(controller().key.current, 0);
+    EXPECT_EQ(g->key.total, 2);
+    EXPECT_EQ(g->key.current, 0);
     EXPECT_EQ(count("particle_item"), 0) << "keys gone with the room were not taken";
 }
 
@@ -54,8 +54,8 @@ TEST_F(SpeedrunKeys, AKeyFallenOutOfTheRoomCountsAsTakenAndAHangingOneNeverFalls
     start(mode_speedrun);
     steps(120);
     EXPECT_EQ(g->count(kind_of<obj_key>()), 1);
-    EXPECT_EQ(controller().key.current, 1);
-    const auto* hanging = static_cast<obj_key*>(g->first(kind_of<obj_key>()));
+    EXPECT_EQ(g->key.current, 1);
+    const auto* hanging = g->first<obj_key>();
     EXPECT_DOUBLE_EQ(hanging->x, 2400);
     EXPECT_DOUBLE_EQ(hanging->y, 300);
 }
@@ -67,7 +67,7 @@ TEST_F(SpeedrunKeys, TheHeroTakesAKeyAndTheFinishOpensWithTheLast)
     start(mode_speedrun);
     steps(2);
     EXPECT_EQ(g->count(kind_of<obj_key>()), 0);
-    EXPECT_EQ(controller().key.current, 1);
+    EXPECT_EQ(g->key.current, 1);
     EXPECT_EQ(count("particle_item"), 1);
     EXPECT_TRUE(controller().win);
 }
@@ -81,8 +81,8 @@ TEST_F(SpeedrunKeys, OutsideASpeedrunKeysCountNothing)
     sc_pause(*g, false); // past the stage's preview
     steps(120);
     EXPECT_EQ(g->count(kind_of<obj_key>()), 0);
-    EXPECT_EQ(controller().key.total, 0);
-    EXPECT_EQ(controller().key.current, 0);
+    EXPECT_EQ(g->key.total, 0);
+    EXPECT_EQ(g->key.current, 0);
 }
 
 } // namespace

@@ -129,7 +129,7 @@ TEST(Mover, ADoorTriggerHoldsItsWallsUntilTheHeroTouchesIt)
     test::steps(*r.g, 10);
     EXPECT_DOUBLE_EQ(r.wall().y, 500);
     EXPECT_FALSE(r.wall()._active);
-    auto* hero = static_cast<actor*>(r.g->first(kind_of<actor>()));
+    auto* hero = r.g->first<actor>();
     hero->x = 824;
     test::steps(*r.g, 2);
     EXPECT_TRUE(r.wall()._active);

@@ -2,7 +2,6 @@
 // instance what it had; bodies that run their own speeds take them up in their next step.
 
 #include "tests/world/level.h"
-#include "world/hooks.h"
 #include "world/pause.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 // caught body and killing one that cannot be freed.
 
 #include "tests/world/level.h"
-#include "world/hooks.h"
 #include "world/obj_trap.h"
 #include "world/obj_wall_box.h"
 #include "world/obj_wall_conveer.h"

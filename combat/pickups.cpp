@@ -1,0 +1,16 @@
+#include "combat/pickups.h"
+
+#include "core/hook_log.h"
+
+namespace qx3 {
+
+QX3_KIND_TO_COME(obj_item);
+QX3_KIND_TO_COME(obj_item_weapon_random);
+QX3_KIND_TO_COME(obj_meat);
+
+void sc_money_bank(Game& g)
+{
+    hook_note(g, "sc_money_bank");
+}
+
+} // namespace qx3

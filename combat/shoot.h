@@ -1,0 +1,12 @@
+#pragma once
+// Shooting: every armed body fires once in each unpaused step and draws its weapon.
+
+#include "world/entity.h"
+
+namespace qx3 {
+
+// Stand-ins.
+void sc_shoot(Entity& self);
+void sc_draw_weapon(Entity& self);
+
+} // namespace qx3

@@ -1,0 +1,7 @@
+#include "core/bot_table.h"
+
+namespace qx3 {
+
+void sc_bot_config(Game&) {}
+
+} // namespace qx3

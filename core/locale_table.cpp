@@ -1,0 +1,7 @@
+#include "core/locale_table.h"
+
+namespace qx3 {
+
+void sc_locale_config(Game&) {}
+
+} // namespace qx3

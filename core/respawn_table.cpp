@@ -1,0 +1,7 @@
+#include "core/respawn_table.h"
+
+namespace qx3 {
+
+void sc_respawn_config(Game&) {}
+
+} // namespace qx3

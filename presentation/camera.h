@@ -1,0 +1,15 @@
+#pragma once
+// The level's camera and the cinema bars.
+
+namespace qx3 {
+
+class Game;
+
+// Stand-ins: the camera's set-up for the level and its step.
+void sc_camera_setup(Game& g);
+void sc_camera_math(Game& g);
+// Stand-ins: the cinema bars, and their closing.
+void particle_cinema_create(Game& g);
+void sc_cinema_close(Game& g);
+
+} // namespace qx3

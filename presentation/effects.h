@@ -1,0 +1,27 @@
+#pragma once
+// Effect objects: damage numbers and the flash of a hit body, debris, waves, the finish's
+// arrows and its freed partner.
+
+#include "world/entity.h"
+
+#include <string>
+#include <string_view>
+
+namespace qx3 {
+
+// Stand-ins: damage numbers switched on for a body and turned into numbers each step, and
+// the flash of a hurt body in its draw.
+void sc_particle_damage(Entity& self, bool on);
+void sc_particle_damage_math(Entity& self);
+void sc_shader_damage(Entity& self);
+// Stand-in: the effect object of that name (debris of a brick, links of a chain, the flash of
+// a pickup) at the body's place, in its look.
+void effect_create(Entity& self, std::string_view effect);
+// Stand-ins: an arrow over an open finish, every such arrow removed, and the freed partner of
+// a taken finish.
+void particle_finish_arrow_create(Game& g, double x, double y);
+void particle_finish_arrow_destroy(Game& g);
+void particle_actor_finish_create(Game& g, double x, double y, const std::string& hero,
+                                  const std::string& skin, double scale);
+
+} // namespace qx3
