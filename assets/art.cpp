@@ -1,6 +1,7 @@
 #include "assets/art.h"
 
 #include "assets/canvas.h"
+#include "assets/flag_art.h"
 #include "assets/fonts.h"
 #include "assets/hero_art.h"
 #include "assets/level_art.h"
@@ -21,6 +22,7 @@ std::vector<Art> game_art()
     add_hero_art(art);
     add_preview_art(art);
     add_ui_art(art);
+    add_flag_art(art);
     return art;
 }
 

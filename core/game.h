@@ -9,6 +9,7 @@
 #include "core/cost_table.h"
 #include "core/game_record.h"
 #include "core/ghost_pose.h"
+#include "core/locale_table.h"
 #include "core/money.h"
 #include "core/respawn_record.h"
 #include "core/screen_codes.h"
@@ -109,6 +110,7 @@ public:
     MoneyTable ds_money;
     StatsTable ds_stats;
     RespawnRecord ds_respawn;
+    LocaleTable locale;
 };
 
 } // namespace qx3

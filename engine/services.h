@@ -31,8 +31,8 @@ public:
     virtual void keep_awake() = 0;
 };
 
-// Desktop stand-ins: no game services to sign in to, no ads, an English desktop that sleeps
-// as it likes.
+// Desktop stand-ins: no game services to sign in to, no ads, and a desktop that sleeps as it
+// likes and speaks the language its user prefers.
 class DesktopGameServices : public GameServices {
 public:
     bool signed_in() const override { return false; }
@@ -45,10 +45,11 @@ public:
     void start(const std::string&, int, bool) override {}
 };
 
+// The first of the system's preferred locales; no locale at all reads as English.
 class DesktopDevice : public Device {
 public:
-    std::string language() const override { return "en"; }
-    std::string region() const override { return ""; }
+    std::string language() const override;
+    std::string region() const override;
     void keep_awake() override {}
 };
 

@@ -30,6 +30,7 @@ std::unique_ptr<Game> fresh_game(std::uint64_t seed)
 {
     auto g = std::make_unique<Game>();
     g->random.reseed(seed);
+    g->device = std::make_unique<FixedDevice>("en", "GB");
     g->sprites.add({"s_test_32", 32, 32, 0, 0, 1, {}});
     g->sprites.add({"s_test_c16", 16, 16, 8, 8, 1, {}});
     return g;

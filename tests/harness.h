@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace qx3::test {
 
@@ -24,8 +25,24 @@ private:
     std::filesystem::path path_;
 };
 
+// A device that always speaks one language of one region.
+class FixedDevice : public Device {
+public:
+    FixedDevice(std::string language, std::string region)
+        : language_(std::move(language)), region_(std::move(region))
+    {
+    }
+    std::string language() const override { return language_; }
+    std::string region() const override { return region_; }
+    void keep_awake() override {}
+
+private:
+    std::string language_, region_;
+};
+
 // A fresh game whose sprite catalogue holds the test sprites (s_test_32: a 32 px square
-// with its origin at the top-left corner, s_test_c16: a 16 px square centred on its origin).
+// with its origin at the top-left corner, s_test_c16: a 16 px square centred on its origin),
+// on a device in British English whatever the machine's own language.
 std::unique_ptr<Game> fresh_game(std::uint64_t seed = 1);
 
 // A room of the given size with one instance layer, "instances", at depth 0.

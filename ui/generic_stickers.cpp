@@ -3,26 +3,24 @@
 #include "assets/fonts.h"
 #include "core/game.h"
 #include "presentation/sound.h"
+#include "ui/text.h"
 
 namespace qx3 {
 
 namespace {
 
-// A text in its font and colour, aligned by its two alignment codes, at `zoom` times its size.
-void draw_caption(World& w, double x, double y, double angle, const StickerText& t, double alpha,
+// A text sticker's caption, translated, at `zoom` times its size.
+void draw_caption(Game& g, double x, double y, double angle, const StickerText& t, double alpha,
                   double zoom)
 {
-    Draw& d = w.draw;
-    d.font = t.font;
-    d.color = t.color;
-    d.alpha = alpha;
-    d.halign = t.fh;
-    d.valign = t.fv;
-    d.text(x, y, t.text, t.scale * zoom, t.scale * zoom, angle);
-    d.color = c_white;
-    d.alpha = 1;
-    d.halign = align_left;
-    d.valign = align_top;
+    sc_locale_draw_text(g, t.text, x, y,
+                        {.scale = t.scale * zoom,
+                         .angle = angle,
+                         .color = t.color,
+                         .alpha = alpha,
+                         .halign = t.fh,
+                         .valign = t.fv,
+                         .font = t.font});
 }
 
 double random_tilt(Instance& self)
@@ -96,14 +94,14 @@ void st_ui_misc_menu::on_draw_gui()
         return;
     world().draw.sprite(sprite, 0, x, y, 1, 0.8, 0, 0, 0.35);
     const StickerText title{text, scale, c_white, align_center, align_middle, font_1};
-    draw_caption(world(), game().sW - 144, 32, -5, title, 1, 1);
+    draw_caption(game(), game().sW - 144, 32, -5, title, 1, 1);
 }
 
 void st_ui_text_static::on_draw_gui()
 {
     if (!active || text.empty())
         return;
-    draw_caption(world(), x, y, angle, *this, alpha, 1);
+    draw_caption(game(), x, y, angle, *this, alpha, 1);
 }
 
 void st_ui_pic::on_create()
@@ -143,7 +141,7 @@ void st_ui_text_sticker::on_draw_gui()
     if (!active || text.empty())
         return;
     entrance.advance();
-    draw_caption(world(), x, y, angle, *this, entrance.alpha, entrance.zoom);
+    draw_caption(game(), x, y, angle, *this, entrance.alpha, entrance.zoom);
 }
 
 } // namespace qx3

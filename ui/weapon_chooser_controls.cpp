@@ -2,8 +2,10 @@
 
 #include "core/game.h"
 #include "core/kind_names.h"
+#include "core/locale.h"
 #include "core/screen_codes.h"
 #include "ui/screen.h"
+#include "ui/text.h"
 #include "world/pause.h"
 
 namespace qx3 {
@@ -56,6 +58,17 @@ void control_weapon_equip::on_timer(int n)
     close_in(g, 2);
 }
 
+void control_weapon_equip::on_draw_gui()
+{
+    button::on_draw_gui();
+    if (!active)
+        return;
+    Game& g = game();
+    sc_locale_draw_text(
+        g, "equip", x - 24, y,
+        {.scale = 0.6 * sc_locale_resize(g, "equip"), .angle = 5, .color = c_black});
+}
+
 void control_weapon_auto::on_create()
 {
     button::on_create();
@@ -91,6 +104,9 @@ void control_weapon_auto::on_draw_gui()
         return;
     const double f = game().ds_setting.weapon_auto ? 0 : 1;
     world().draw.sprite(sprite, f, x, y, xscale, yscale, angle, c_white, alpha);
+    Game& g = game();
+    sc_locale_draw_text(g, "change", x + 16, y - 4,
+                        {.scale = 0.5 * sc_locale_resize(g, "change"), .angle = 1});
 }
 
 void control_weapon_type::on_create()

@@ -18,6 +18,7 @@ public:
     QX3_KIND(control_weapon_equip, button)
     void on_create() override;
     void on_timer(int n) override;
+    void on_draw_gui() override;
 };
 
 class control_weapon_auto : public button {

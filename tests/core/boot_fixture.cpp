@@ -13,7 +13,6 @@ void BootTest::new_run()
     g->seed = 1;
     g->game_services = std::make_unique<RecordingGameServices>(services);
     g->ad_network = std::make_unique<RecordingAdNetwork>(services);
-    g->device = std::make_unique<FixedDevice>("en", "GB");
 }
 
 void BootTest::write(const std::string& name, const std::string& text) const

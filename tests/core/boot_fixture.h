@@ -40,20 +40,6 @@ private:
     ServiceLog& log_;
 };
 
-class FixedDevice : public Device {
-public:
-    FixedDevice(std::string language, std::string region)
-        : language_(std::move(language)), region_(std::move(region))
-    {
-    }
-    std::string language() const override { return language_; }
-    std::string region() const override { return region_; }
-    void keep_awake() override {}
-
-private:
-    std::string language_, region_;
-};
-
 class BootTest {
 public:
     BootTest() { new_run(); }

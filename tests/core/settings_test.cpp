@@ -47,6 +47,8 @@ TEST_F(SettingsTest, DefaultsOnAFirstStart)
     EXPECT_TRUE(s.url.developer.ios.empty());
     EXPECT_EQ(s.locale, locale_english);
     EXPECT_EQ(s.locale_list, (std::vector<int>{0, 1, 2, 3, 5, 4, 6, 7, 8, 9}));
+    sc_locale_setup(*g);
+    EXPECT_EQ(s.locale_list.size(), 10u) << "the chooser's order is filled once";
     IniFile consent(file("qx3_gdpr.ini"));
     EXPECT_TRUE(consent.has("GDPR", "WITHDRAW"));
     EXPECT_FALSE(consent.read_bool("GDPR", "WITHDRAW", true));

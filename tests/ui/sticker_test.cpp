@@ -1,7 +1,9 @@
 // Stickers: the zoom and fade of the animated ones, which run only while their screen shows,
 // and the sound they play as they enter.
 
+#include "core/codes.h"
 #include "core/screen_codes.h"
+#include "tests/display/recorder.h"
 #include "tests/ui/screen_fixture.h"
 #include "ui/generic_stickers.h"
 #include "ui/screen.h"
@@ -83,6 +85,26 @@ TEST_F(Stickers, DefaultsOfTheFillsAndBands)
     EXPECT_EQ(back.index, no_sprite);
     EXPECT_DOUBLE_EQ(back.scale, 1);
     EXPECT_DOUBLE_EQ(element<st_ui_misc_menu>(screen_main).scale, 0.6);
+}
+
+TEST_F(Stickers, TextsAndTitlesShowInTheChosenLanguageAndItsFont)
+{
+    auto& rec = test::record(*g);
+    auto& still = element<st_ui_text_static>(screen_finish);
+    still.text = "play";
+    element<st_ui_misc_menu>(screen_finish).text = "team";
+    g->ds_setting.locale = locale_russian;
+    sc_ui_show(*g, screen_finish);
+    g->step();
+    rec.sprites.clear();
+    g->step();
+    const test::DrawnText drawn = test::drawn_text(*g, rec);
+    EXPECT_NE(drawn.text.find("играть"), std::string::npos) << drawn.text;
+    EXPECT_NE(drawn.text.find("team"), std::string::npos) << "untranslated, in English";
+    int cyrillic = 0;
+    for (const SpriteDraw& s : rec.sprites)
+        cyrillic += s.sprite == g->fonts[font_1_ru]->picture;
+    EXPECT_EQ(cyrillic, 6);
 }
 
 } // namespace

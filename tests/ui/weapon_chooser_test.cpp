@@ -1,7 +1,9 @@
 // The weapon chooser's controls: closing by key, equipping the selected card, the double tap
 // on a card, and the automatic-switch toggle.
 
+#include "core/codes.h"
 #include "core/screen_codes.h"
+#include "tests/display/recorder.h"
 #include "tests/ui/screen_fixture.h"
 #include "ui/screen.h"
 #include "ui/weapon_chooser_controls.h"
@@ -168,6 +170,28 @@ TEST_F(WeaponChooser, CardsAreTiltedAndOffsetWithinTheirRanges)
         EXPECT_NEAR(c.y_add, 48, 24);
         EXPECT_DOUBLE_EQ(c.path_speed, 0);
     }
+}
+
+TEST_F(WeaponChooser, ButtonCaptionsShowInTheChosenLanguageWithinTheKeysRoom)
+{
+    auto& rec = test::record(*g);
+    element<control_weapon_equip>(screen_weapon).active = true;
+    element<control_weapon_auto>(screen_weapon).active = true;
+    g->ds_setting.locale = locale_italian;
+    g->step();
+    std::string captions;
+    for (const SpriteDraw& s : rec.sprites) {
+        test::Recorder one;
+        one.sprites = {s};
+        const std::string glyph = test::drawn_text(*g, one).text;
+        if (glyph.empty())
+            continue;
+        captions += glyph;
+        const bool equip = s.tint == c_black;
+        EXPECT_DOUBLE_EQ(s.xscale, equip ? 0.6 * 5 / 10 : 0.5 * 6 / 6) << glyph;
+        EXPECT_EQ(s.angle, equip ? 5 : 1) << glyph;
+    }
+    EXPECT_EQ(captions, "equipaggiacambia");
 }
 
 } // namespace
