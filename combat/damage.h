@@ -5,12 +5,16 @@
 
 namespace qx3 {
 
-// An `infinite` amount kills outright; a finite one does nothing while the body's
-// `damage_shield` lasts, else takes the shield first, then health; at 0 health the attacker
-// is kept in `killer` and the death dispatch runs. Nothing is hurt once the level is won, and
-// a body dies once.
+// Every hit in the game: bullets, beams, blasts, contact, traps, crushing walls, falls and
+// the enemies removed at the finish. Nothing is hurt once the level is won, and a body dies
+// once. The blow shows in the damage number and wakes the body; an `infinite` one kills
+// outright, through shield and invulnerability. A finite one does nothing while the body's
+// `damage_shield` lasts, else takes the shield first, then health, with the arena hero's last
+// stand and the hero's hit sound. At 0 health the attacker's side is kept in `killer` and the
+// death dispatch runs.
 void sc_target_damage(Entity& target, double amount, Kind attacker);
-// Stand-in: regeneration of health and shield over time.
+// One step of a body's own recovery: its invulnerability runs down, health and shield grow
+// back to their maximum.
 void sc_regeneration(Entity& self);
 
 } // namespace qx3

@@ -13,4 +13,9 @@ void sc_money_bank(Game& g)
     hook_note(g, "sc_money_bank");
 }
 
+void sc_item_name_set(Instance& pickup, const std::string& item_name)
+{
+    hook_note(pickup.game(), "sc_item_name_set " + item_name);
+}
+
 } // namespace qx3

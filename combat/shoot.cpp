@@ -14,4 +14,9 @@ void sc_draw_weapon(Entity& self)
     hook_note(self.game(), "sc_draw_weapon");
 }
 
+void sc_shoot_product(Entity& self)
+{
+    hook_note(self.game(), "sc_shoot_product");
+}
+
 } // namespace qx3

@@ -8,5 +8,7 @@ namespace qx3 {
 // Stand-ins.
 void sc_shoot(Entity& self);
 void sc_draw_weapon(Entity& self);
+// Stand-in: one projectile of the held weapon made at the muzzle; for a beam weapon, its beam.
+void sc_shoot_product(Entity& self);
 
 } // namespace qx3

@@ -66,8 +66,10 @@ inline constexpr int status_free = 2;
 inline constexpr int climb_hold_direction = 1;
 inline constexpr int climb_hold_jump = 2;
 
-// Weapon types, and the two blasts that are no weapon's.
+// Weapon types, and the two blasts that are no weapon's; a weapon boost for `weapon_all`
+// applies to every type.
 inline constexpr int weapon_none = 0;
+inline constexpr int weapon_all = 1;
 inline constexpr int weapon_blaster = 2;
 inline constexpr int weapon_rocket = 3;
 inline constexpr int weapon_railgun = 4;

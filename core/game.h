@@ -16,6 +16,7 @@
 #include "core/setting_table.h"
 #include "core/stage_table.h"
 #include "core/stats.h"
+#include "core/weapon_table.h"
 #include "engine/ini_file.h"
 #include "engine/services.h"
 #include "engine/world.h"
@@ -93,12 +94,19 @@ public:
     std::array<int, 2> frag{0, 0};
     std::string kill_drop_item = "empty";
     std::array<int, 2> mark_blade{0, 0};
+    // The weapons the weapon chooser offers in this level: the level controller's copy of the
+    // owned ones in a stage, and every weapon the hero takes up; the weapon the intro's hero
+    // holds, kept by the intro's controller so that he comes back with it.
+    std::vector<std::string> weapon_list;
+    std::string intro_weapon;
 
     // Tables.
     GameRecord ds_game;
     IniNames ds_ini;
     CostTable ds_cost;
     ActorTable ds_actor;
+    WeaponTable ds_weapon;
+    BulletTable ds_bullet;
     ChallengeTable ds_challenge;
     StageTable ds_stage;
     HealthTable ds_health;

@@ -26,6 +26,7 @@ namespace qx3 {
     X(obj_item_weapon_random)                                                                      \
     X(obj_meat)                                                                                    \
     X(obj_bullet_grenade)                                                                          \
+    X(obj_bullet_laser)                                                                            \
     X(obj_cactus)                                                                                  \
     X(obj_lava_ball)                                                                               \
     X(obj_respawn_zone_no)                                                                         \

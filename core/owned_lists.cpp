@@ -27,6 +27,8 @@ std::optional<Owned> owned_of(Game& g, int kind)
 {
     if (kind == kind_actor)
         return owned(g.ds_actor, "actor_list", "actor_current");
+    if (kind == kind_weapon)
+        return owned(g.ds_weapon, "weapon_list", "weapon_current");
     return std::nullopt;
 }
 

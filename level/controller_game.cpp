@@ -67,9 +67,9 @@ void controller_game::on_create()
     Game& g = game();
     sc_particle_system_math(g, cmd_start);
     team_list.clear();
-    weapon_list.clear();
+    g.weapon_list.clear();
     if (g.game_mode == mode_stage)
-        weapon_list = sc_weapon_owned(g);
+        g.weapon_list = g.ds_weapon.unlock_list;
 
     g.win = false;
     g.crash = false;
@@ -181,7 +181,7 @@ void controller_game::on_timer(int n)
 
 void controller_game::on_clean_up()
 {
-    weapon_list.clear();
+    game().weapon_list.clear();
     team_list.clear();
 }
 

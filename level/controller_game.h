@@ -41,7 +41,6 @@ public:
     int win_timer = 120;
     // Counts down while the condition holds, over the whole level; never raised again.
     int _win_timer = 120;
-    std::vector<std::string> weapon_list;
     std::vector<std::string> team_list;
     // For the finish screen of a challenge: the medal won, its times, the best time saved
     // before this run (`none` for none) and the reward paid.

@@ -1,5 +1,5 @@
 // What a dump of the world shows of every body: where it touches walls, what its input
-// flags ask, the speeds it runs by itself and its health.
+// flags ask, the speeds it runs by itself, its health and shield and the weapon it holds.
 
 #include "world/entity.h"
 
@@ -21,6 +21,8 @@ void Entity::describe(ValueMap& fields) const
     fields["_hspeed"] = _hspeed;
     fields["_vspeed"] = _vspeed;
     fields["_health"] = _health;
+    fields["_shield"] = _shield;
+    fields["weapon"] = weapon;
 }
 
 } // namespace qx3

@@ -34,7 +34,8 @@ class Entity : public Instance {
 public:
     QX3_KIND(Entity, Instance)
 
-    // A dump shows the contact flags, the input flags, the own speeds and the health.
+    // A dump shows the contact flags, the input flags, the own speeds, the health and shield
+    // and the weapon held.
     void describe(ValueMap& fields) const override;
 
     // The body runs its own speeds (`_hspeed`): the hero, walkers, loose bodies and movers
@@ -114,6 +115,34 @@ public:
     double boost_weapon_damage = 1, boost_weapon_reload = 1, boost_weapon_motion = 1;
     double boost_shoot_reload = 1, boost_shoot_motion = 1;
     Kind killer;
+
+    // The weapon held, a key of `ds_weapon` (empty unarmed), and its entry's fields as
+    // equipping copied them: the reload and burst counters, and the boosts in effect for it.
+    std::string weapon;
+    std::string weapon_bullet;
+    Kind weapon_object;
+    int weapon_type = weapon_none;
+    std::string weapon_skin;
+    int weapon_reload = 0;
+    std::array<int, 2> weapon_number{1, none};
+    double weapon_length = 64;
+    double vizor_distance = 192, vizor_scale = 16;
+    bool vizor_wall = true;
+    std::array<double, 2> weapon_rotate_add{2.25, 11}, weapon_rotate_angle{30, 90};
+    double _weapon_reload = 0;
+    std::array<int, 2> _weapon_number{0, 0};
+    double _boost_weapon_damage = 1, _boost_weapon_reload = 1, _boost_weapon_motion = 1;
+
+    // A bursting body's blast: its outer and inner radius, a railgun's after-blast, and the
+    // end of a ray.
+    double damage_distance = 0, damage_max_distance = 0;
+    double damage_after = 0, damage_after_distance = 0;
+    double ray_x = 0, ray_y = 0;
+
+    // Damage numbers: shown for this body, the damage taken (a negative sum) and the health
+    // gained since the last number.
+    bool particle_damage = false;
+    double _particle_damage = 0, _particle_health = 0;
 
     // Health.
     double _health = 0, health_max = 0, health_regen = 0;

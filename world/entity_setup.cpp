@@ -362,7 +362,7 @@ void sc_param_damage(Entity& self, int kind)
     if (!one_of(kind, {kind_weapon, kind_launcher, kind_creature, kind_turel}))
         return;
     sc_param_visual(self, kind);
-    sc_weapon_param(self, 0);
+    sc_weapon_param(self, unarmed);
 }
 
 void sc_param_health(Entity& self, std::optional<double> health, std::optional<double> regen,
