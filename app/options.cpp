@@ -2,9 +2,34 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <iostream>
 #include <regex>
 
 namespace qx3 {
+namespace {
+
+// Shapes that some screen has: a display larger than any, or stretched thinner than any,
+// would give the logical screen a size nothing can draw.
+constexpr int min_side = 16;
+constexpr int max_side = 16384;
+constexpr int max_stretch = 4;
+
+bool read_size(const std::string& size, Options& o)
+{
+    std::smatch m;
+    if (!std::regex_match(size, m, std::regex(R"((\d{1,5})x(\d{1,5}))")))
+        return false;
+    const int w = std::stoi(m[1]), h = std::stoi(m[2]);
+    const auto [shorter, longer] = std::minmax(w, h);
+    if (shorter < min_side || longer > max_side || longer > max_stretch * shorter)
+        return false;
+    o.width = w;
+    o.height = h;
+    return true;
+}
+
+} // namespace
 
 std::optional<int> read_options(int argc, char** argv, Options& o)
 {
@@ -28,15 +53,11 @@ std::optional<int> read_options(int argc, char** argv, Options& o)
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
-    if (!size.empty()) {
-        std::smatch m;
-        if (!std::regex_match(size, m, std::regex(R"((\d{1,5})x(\d{1,5}))")) ||
-            std::stoi(m[1]) < 16 || std::stoi(m[2]) < 16) {
-            std::cerr << "--size: \"" << size << "\" is not WxH (at least 16x16)\n";
-            return 2;
-        }
-        o.width = std::stoi(m[1]);
-        o.height = std::stoi(m[2]);
+    if (!size.empty() && !read_size(size, o)) {
+        std::cerr << "--size: \"" << size << "\" is not a screen's shape: WxH, each side "
+                  << min_side << " to " << max_side << " and the longer at most " << max_stretch
+                  << " times the shorter\n";
+        return 2;
     }
     return std::nullopt;
 }

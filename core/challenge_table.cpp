@@ -104,6 +104,12 @@ void scale_reward(const Game& g, ChallengeEntry& e)
     e.reward_type = record->reward_type;
 }
 
+// The leaderboard ids, settings of the game written here alone, so no order of building the
+// tables can leave the challenges without them: the intro record's, and each speedrun's as
+// this prefix and its key.
+constexpr const char* leaderboard_intro = "qx3_intro";
+constexpr const char* leaderboard_prefix = "qx3_speedrun_";
+
 } // namespace
 
 void sc_challenge_config(Game& g)
@@ -113,7 +119,7 @@ void sc_challenge_config(Game& g)
     t.names = {"tr1", "tr2", "tr3", "s1", "a1", "s4",  "s3", "s10", "a3",  "s5",  "s2", "s6",
                "s7",  "a4",  "s11", "s8", "s9", "s12", "a5", "s13", "s14", "s15", "a2"};
     t.count = static_cast<int>(t.names.size());
-    t.leaderboard.intro = g.ds_setting.leaderboard.intro;
+    t.leaderboard.intro = leaderboard_intro;
     for (ChallengeEntry* e : {&t.arena, &t.speedrun}) {
         e->weather = "random";
         e->hardcore = 1;
@@ -144,7 +150,7 @@ void sc_challenge_config(Game& g)
         e.preview = s.preview;
         e.weather = s.weather;
         e.hardcore = s.hardcore;
-        e.leaderboard = g.ds_setting.leaderboard.prefix + s.key;
+        e.leaderboard = std::string(leaderboard_prefix) + s.key;
         e.medal_time = {s.medal_time};
         t.entries[s.key] = e;
     }

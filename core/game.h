@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +45,9 @@ public:
     ~Game() override;
 
     // Opens one of the game's INI files (a name of `ds_ini`), making its folder when missing.
+    // When progress cannot be kept there, the run says so once, and why, on `errors`.
     IniFile ini(std::string_view file) const;
+    std::ostream* errors = &std::cerr;
     // The seed of a run that must repeat; without one the boot seeds afresh.
     std::optional<std::uint64_t> seed;
 
@@ -119,6 +122,10 @@ public:
     StatsTable ds_stats;
     RespawnRecord ds_respawn;
     LocaleTable locale;
+
+private:
+    void progress_not_kept(const std::string& why) const;
+    mutable bool progress_warned_ = false;
 };
 
 } // namespace qx3

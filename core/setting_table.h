@@ -25,13 +25,9 @@ struct SettingTable {
             std::string ios;
         } developer;
     } url;
-    // The ad network's application key for this game, and the leaderboard ids: the intro
-    // record's, and the speedruns' as this prefix and the challenge key.
+    // The ad network's application key for this game. The leaderboard ids are the challenge
+    // table's own.
     std::string ads_app_key = "0123456789abcdef0123456789abcdef0123456789abcdef";
-    struct {
-        std::string intro = "qx3_intro";
-        std::string prefix = "qx3_speedrun_";
-    } leaderboard;
     struct {
         bool ads = true, init = false;
         int add = 0, add_max = 5;

@@ -1,6 +1,7 @@
 #include "engine/atomic_file.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -52,40 +53,61 @@ void AtomicFile::discard()
 bool AtomicFile::write(std::string_view text)
 {
     discard();
+    error_ = 0;
     std::string name = ".";
     name += target_.filename().string();
     name += ".XXXXXX";
     std::string pattern = (target_.parent_path() / name).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
-        return false;
+        return failed();
     temp_ = pattern;
-    const bool ok = write_all(fd, text) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    written_ = ok && closed;
+    bool ok = write_all(fd, text) && ::fsync(fd) == 0;
+    if (!ok)
+        error_ = errno;
+    if (::close(fd) != 0 && ok) {
+        error_ = errno;
+        ok = false;
+    }
+    written_ = ok;
     if (!written_)
         discard();
     return written_;
+}
+
+// Keeps the reason before the clean-up can change it.
+bool AtomicFile::failed()
+{
+    error_ = errno;
+    discard();
+    return false;
+}
+
+std::string AtomicFile::error() const
+{
+    return error_ == 0 ? std::string() : std::strerror(error_);
 }
 
 bool AtomicFile::commit()
 {
     if (!written_)
         return false;
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
-        discard();
-        return false;
-    }
+    if (::rename(temp_.c_str(), target_.c_str()) != 0)
+        return failed();
     temp_.clear();
     written_ = false;
     sync_folder(target_.parent_path());
     return true;
 }
 
-bool save_atomically(const std::filesystem::path& target, std::string_view text)
+bool save_atomically(const std::filesystem::path& target, std::string_view text, std::string* why)
 {
     AtomicFile file(target);
-    return file.write(text) && file.commit();
+    if (file.write(text) && file.commit())
+        return true;
+    if (why)
+        *why = file.error();
+    return false;
 }
 
 } // namespace qx3

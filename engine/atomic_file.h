@@ -21,16 +21,21 @@ public:
     bool write(std::string_view text);
     // Puts the written text in the target's place and syncs the folder; false on failure.
     bool commit();
+    // The system's reason for the last failure.
+    std::string error() const;
 
 private:
     void discard();
+    bool failed();
 
     std::filesystem::path target_;
     std::filesystem::path temp_;
     bool written_ = false;
+    int error_ = 0;
 };
 
-// Writes a file atomically in one call.
-bool save_atomically(const std::filesystem::path& target, std::string_view text);
+// Writes a file atomically in one call; on failure, the system's reason goes to `why`.
+bool save_atomically(const std::filesystem::path& target, std::string_view text,
+                     std::string* why = nullptr);
 
 } // namespace qx3

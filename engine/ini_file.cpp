@@ -38,6 +38,33 @@ bool read_whole(const std::filesystem::path& path, std::string& out)
     return true;
 }
 
+bool printable(std::string_view name)
+{
+    return !name.empty() &&
+           std::all_of(name.begin(), name.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
+// What a damaged file left behind that no reader can use: keys outside every section, and
+// sections and keys whose names are not text. Dropped before a save, so the file written
+// stays one that any INI reader takes.
+void drop_unreadable(CSimpleIniA& ini)
+{
+    CSimpleIniA::TNamesDepend sections;
+    ini.GetAllSections(sections);
+    for (const auto& section : sections) {
+        const std::string name = section.pItem;
+        if (name.empty() || !printable(name)) {
+            ini.Delete(name.c_str(), nullptr);
+            continue;
+        }
+        CSimpleIniA::TNamesDepend keys;
+        ini.GetAllKeys(name.c_str(), keys);
+        for (const auto& key : keys)
+            if (!printable(key.pItem))
+                ini.Delete(name.c_str(), std::string(key.pItem).c_str(), true);
+    }
+}
+
 } // namespace
 
 std::string real_text(double value)
@@ -149,12 +176,30 @@ bool IniFile::close()
     if (!data_ || !changed_)
         return true;
     changed_ = false;
+    if (path_.empty())
+        return fail("there is no folder to keep it in");
     if (!readable_)
-        return false;
+        return fail(path_.string() + " is there but cannot be read, so it is left as it is");
+    drop_unreadable(data_->ini);
     std::string out;
     if (data_->ini.Save(out) < 0)
-        return false;
-    return save_atomically(path_, out);
+        return fail(path_.string() + " could not be put into words");
+    std::string why;
+    if (!save_atomically(path_, out, &why))
+        return fail(path_.string() + " could not be saved: " + why);
+    return true;
+}
+
+void IniFile::report_failures(std::function<void(const std::string& why)> report)
+{
+    report_ = std::move(report);
+}
+
+bool IniFile::fail(const std::string& why) const
+{
+    if (report_)
+        report_(why);
+    return false;
 }
 
 } // namespace qx3

@@ -5,6 +5,7 @@
 // or not a number reads as the default the caller gives.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,13 +38,18 @@ public:
     // as it was before. A file that existed but could not be read is never written over, and
     // an empty path is nowhere: it reads as empty and keeps nothing.
     bool close();
+    // Called with the reason whenever a save fails, also one made by the destructor.
+    void report_failures(std::function<void(const std::string& why)> report);
 
 private:
+    bool fail(const std::string& why) const;
+
     struct Data;
     std::filesystem::path path_;
     std::unique_ptr<Data> data_;
     bool changed_ = false;
     bool readable_ = true;
+    std::function<void(const std::string&)> report_;
 };
 
 // The text of a real that reads back as the same real.

@@ -79,6 +79,20 @@ int Input::slot_of(long finger) const
     return -1;
 }
 
+// Shift and Ctrl each have a code of their own and one both sides share; the shared one
+// stays held while either side is.
+bool Input::side_held(int key) const
+{
+    const auto held = [this](int side) {
+        return held_[static_cast<size_t>(side)] && !lifting_[static_cast<size_t>(side)];
+    };
+    if (key == vk::shift)
+        return held(vk::lshift) || held(vk::rshift);
+    if (key == vk::control)
+        return held(vk::lcontrol) || held(vk::rcontrol);
+    return false;
+}
+
 void Input::place(int slot, double x, double y)
 {
     Touch& t = touches_[static_cast<size_t>(slot)];
@@ -130,7 +144,7 @@ void Input::apply(const Event& e)
         held_[key] = pressed_[key] = true;
         return;
     case Event::key_lift:
-        if (!held_[key] || lifting_[key])
+        if (!held_[key] || lifting_[key] || side_held(e.key))
             return;
         if (pressed_[key]) {
             lifting_[key] = true;

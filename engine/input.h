@@ -67,6 +67,7 @@ private:
 
     void apply(const Event& e);
     int slot_of(long finger) const;
+    bool side_held(int key) const;
     void place(int slot, double x, double y);
     static bool valid_key(int key) { return key > 1 && key < key_count; }
 

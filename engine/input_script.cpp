@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -93,9 +94,12 @@ bool InputScript::read(std::string_view text)
 
 bool InputScript::load(const std::string& path)
 {
+    // A folder opens as a stream that reads nothing, which would play no input at all.
+    std::error_code ec;
     std::ifstream file(path);
-    if (!file) {
-        error_ = "cannot read " + path;
+    if (!file || !std::filesystem::is_regular_file(path, ec)) {
+        error_ =
+            "cannot read " + path + (std::filesystem::is_directory(path, ec) ? ": a folder" : "");
         return false;
     }
     std::stringstream text;

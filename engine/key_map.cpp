@@ -31,13 +31,13 @@ std::vector<int> virtual_keys(int k)
     case SDLK_DOWN:
         return {vk::down};
     case SDLK_LSHIFT:
-        return {vk::shift, vk::lshift};
+        return {vk::lshift, vk::shift};
     case SDLK_RSHIFT:
-        return {vk::shift, vk::rshift};
+        return {vk::rshift, vk::shift};
     case SDLK_LCTRL:
-        return {vk::control, vk::lcontrol};
+        return {vk::lcontrol, vk::control};
     case SDLK_RCTRL:
-        return {vk::control, vk::rcontrol};
+        return {vk::rcontrol, vk::control};
     case SDLK_LALT:
     case SDLK_RALT:
         return {vk::alt};

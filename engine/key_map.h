@@ -7,7 +7,9 @@
 
 namespace qx3 {
 
-// The codes a key sets: the right Ctrl is both 17 and 163, a Shift both 16 and its side.
+// The codes a key sets: the right Ctrl is both 163 and 17, a Shift both its side and 16. The
+// side comes first, so that letting go of one of two held Shifts finds the other still held
+// and keeps the shared code (see Input).
 std::vector<int> virtual_keys(int sdl_keycode);
 
 } // namespace qx3

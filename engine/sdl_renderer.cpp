@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace qx3 {
 namespace {
@@ -39,6 +40,22 @@ SDL_Texture* texture_from(SDL_Renderer* r, Picture& p)
     return t;
 }
 
+constexpr const char* no_display_hint = "; run with --headless to play without a window";
+
+// SDL falls back to drivers that draw nowhere when no display is reachable; a window there
+// would run unseen for ever. Only one asked for by name is taken.
+bool shows_on_a_screen()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver)
+        return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy")
+        return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
+}
+
 } // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::headless(Painter painter)
@@ -55,11 +72,17 @@ std::unique_ptr<SdlRenderer> SdlRenderer::window(const WindowSetup& setup, Paint
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (error)
-            *error = std::string("no display: ") + SDL_GetError();
+            *error = std::string("no display: ") + SDL_GetError() + no_display_hint;
         return nullptr;
     }
     auto r = std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(painter)));
     r->video_started_ = true;
+    if (!shows_on_a_screen()) {
+        if (error)
+            *error = std::string("no display to open a window on (only SDL's \"") +
+                     SDL_GetCurrentVideoDriver() + "\" driver)" + no_display_hint;
+        return nullptr;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (setup.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -93,6 +93,12 @@ double obj_finish::partner_y() const
     return y - 16;
 }
 
+// Like every level object, it stands still while the world is paused, its timers too.
+void obj_finish::on_begin_step()
+{
+    timers_held = game().pause;
+}
+
 void obj_finish::on_step()
 {
     if (win || game().win)

@@ -20,7 +20,9 @@ public:
 
     void on_create() override;
     void on_timer(int n) override;
+    void on_begin_step() override;
     void on_step() override;
+    bool stops_while_paused() const override { return true; }
     std::vector<Kind> collision_kinds() const override;
     void on_collision(Instance& other, Kind with) override;
     void on_draw() override;

@@ -41,12 +41,23 @@ void sc_button_math(button& self)
         self.click = false;
         self.pressed = true;
     }
-    if (!self.pressed && self.key != none)
+    if (self.key != none && self.key_wait)
+        self.key_wait = g.input.key_held(self.key);
+    else if (!self.pressed && self.key != none)
         self.pressed = g.input.key_held(self.key);
     self.pressed_down = self.pressed && !before;
     self.pressed_up = before && !self.pressed;
     if (self.pressed_down)
         button_press(self);
+}
+
+void sc_button_switch(button& self, bool on)
+{
+    if (on == self.active)
+        return;
+    self.active = on;
+    self.pressed = self.pressed_down = self.pressed_up = false;
+    self.key_wait = on && self.key != none && self.game().input.key_held(self.key);
 }
 
 void button::on_create()
@@ -74,9 +85,11 @@ void button::on_timer(int n)
         game().button_pressed = false;
 }
 
-void button::on_destroy()
+// A button gone in its press delay, destroyed or left behind with its room, gives the lock
+// back; the lock held by anyone else stays.
+void button::on_clean_up()
 {
-    if (single_touch())
+    if (single_touch() && timer[timer_button_press] > 0)
         game().button_pressed = false;
 }
 

@@ -22,7 +22,7 @@ public:
     void on_step() override;
     void on_end_step() override;
     void on_timer(int n) override;
-    void on_destroy() override;
+    void on_clean_up() override;
     void on_draw() override {}
     void on_draw_gui() override;
     void on_draw_gui_end() override;
@@ -38,6 +38,9 @@ public:
     bool pressed_down = false;
     bool pressed_up = false;
     int key = none;
+    // Its key was held when its screen was shown: that press began elsewhere, so the key is
+    // not read until it has been let go.
+    bool key_wait = false;
     int multi_touch = 1;
     int button_timer = 15;
     bool locked = false;
@@ -56,5 +59,9 @@ public:
 
 // The press logic, run as the button every step while it is active.
 void sc_button_math(button& self);
+// Switches the button on or off with its screen. A press only counts when it starts while
+// its screen is shown: switched off, it lets go of its press; switched on, it waits for its
+// key to be let go when that is held.
+void sc_button_switch(button& self, bool on);
 
 } // namespace qx3

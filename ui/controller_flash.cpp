@@ -19,14 +19,18 @@ controller_flash& flash_create(Game& g, int status, Color color, double alpha, d
 }
 
 // The screen has gone black: the lock is freed and the asker's action follows next step.
+// With no asker left to show the next screen, it would stay black for good: it fades out.
 void flash_opaque(controller_flash& self)
 {
     Game& g = self.game();
-    self.status = none;
     g.button_pressed = false;
-    if (Instance* t = g.find(self.target);
-        t && self.target_alarm >= 0 && self.target_alarm < timer_count)
-        t->timer[static_cast<size_t>(self.target_alarm)] = 1;
+    Instance* t = g.find(self.target);
+    if (!t || self.target_alarm < 0 || self.target_alarm >= timer_count) {
+        self.status = flash_off;
+        return;
+    }
+    self.status = none;
+    t->timer[static_cast<size_t>(self.target_alarm)] = 1;
 }
 
 } // namespace

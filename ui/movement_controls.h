@@ -1,7 +1,7 @@
 #pragma once
 // The controls that move the hero: left, right and jump. Each writes its held and pressed
-// flags into the hero in its own step while it is on, and clears them when it is destroyed;
-// while it is off the hero keeps the values it last wrote.
+// flags into the hero in its own step while it is on, and clears them in its first step off
+// and when it is destroyed, so a hold never outlasts the playing screen.
 
 #include "ui/control.h"
 #include "world/entity.h"
@@ -18,14 +18,18 @@ public:
     void on_step() override
     {
         control::on_step();
-        if (active)
-            sc_control_hero_flags(*this, Held, Down, pressed, pressed_down);
+        if (active || was_on_)
+            sc_control_hero_flags(*this, Held, Down, active && pressed, active && pressed_down);
+        was_on_ = active;
     }
     void on_destroy() override
     {
         control::on_destroy();
         sc_control_hero_flags(*this, Held, Down, false, false);
     }
+
+private:
+    bool was_on_ = false;
 };
 
 class control_jump : public hero_control<&Entity::_control_jump, &Entity::_control_jump_down> {

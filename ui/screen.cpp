@@ -18,6 +18,12 @@ template <class T> void switch_elements(Game& g, int code)
         e->active = e->ui_type == code;
 }
 
+void switch_buttons(Game& g, int code)
+{
+    for (button* b : g.all<button>())
+        sc_button_switch(*b, b->ui_type == code);
+}
+
 template <class T> void clear_elements(Game& g, int code)
 {
     for (T* e : g.all<T>())
@@ -36,7 +42,7 @@ void sc_ui_show(Game& g, int code)
     }
     if (g.count(kind_of<controller_flash>()) > 0)
         sc_flash_off(g);
-    switch_elements<button>(g, code);
+    switch_buttons(g, code);
     switch_elements<sticker>(g, code);
 }
 

@@ -45,13 +45,9 @@ void obj_key::on_create()
     Game& g = game();
     if (sprite == no_sprite)
         sprite = g.sprites.find("s_" + kind().name());
+    // The movement set gives the key its 48 px body, larger than its picture, so a hero
+    // passing close by still takes it.
     sc_param_movings(*this, kind_other);
-    if (g.sprites.valid(sprite)) {
-        const SpriteInfo& s = g.sprites[sprite];
-        sc_param_body(*this, s.width, s.height, sprite);
-    } else {
-        sc_param_body(*this);
-    }
     sc_param_health(*this, 100);
     sound = "snd_key_1";
 }

@@ -27,6 +27,7 @@ public:
 class obj_key_chain : public obj_key {
 public:
     QX3_KIND(obj_key_chain, obj_key)
+    obj_key_chain() { _static = false; }
     void place(const ValueReader& values) override;
 
     int index = 1; // the chain locks it opens

@@ -116,7 +116,8 @@ bool is_static_kind(int kind)
     return kind == kind_static || kind == kind_box || kind == kind_conveer || kind == kind_brick;
 }
 
-// A body other than the hero hitting a wall keeps a share of its speed, reversed.
+// A body other than the hero hitting a wall keeps a share of its speed, reversed; the hit
+// sounds even when too little is left to bounce.
 void bounce(Entity& self, double& speed)
 {
     if (speed == 0)
@@ -124,8 +125,7 @@ void bounce(Entity& self, double& speed)
     speed = -speed * self.bounce;
     if (std::abs(speed) < 1)
         speed = 0;
-    if (speed != 0)
-        sc_sound(self.game(), {self.sound_bounce}, &self);
+    sc_sound(self.game(), {self.sound_bounce}, &self);
 }
 
 void stop_or_bounce(Entity& self, bool hero, double& speed)
@@ -366,7 +366,9 @@ int sc_collision_wall_type(const obj_wall* wall)
     return none;
 }
 
-void sc_collision_wall_center(Entity& self, const obj_wall& wall, int side)
+namespace {
+
+void place_flush(Entity& self, const obj_wall& wall, int side)
 {
     switch (side) {
     case side_left:
@@ -382,6 +384,27 @@ void sc_collision_wall_center(Entity& self, const obj_wall& wall, int side)
         self.y = wall_top(wall) - self.height / 2;
         break;
     }
+}
+
+// Rounding can leave a body placed flush a hair inside a wall whose edge is not a whole
+// pixel, and the next precheck would take it for caught; it moves out, a representable
+// place at a time, until the two boxes only touch.
+void step_clear(Entity& self, const obj_wall& wall, int side)
+{
+    constexpr double far = 1e300;
+    const Box w = wall.box();
+    for (int n = 0; n < 16 && self.box().overlaps(w); ++n) {
+        double& along = horizontal(side) ? self.x : self.y;
+        along = std::nextafter(along, toward(side) < 0 ? far : -far);
+    }
+}
+
+} // namespace
+
+void sc_collision_wall_center(Entity& self, const obj_wall& wall, int side)
+{
+    place_flush(self, wall, side);
+    step_clear(self, wall, side);
 }
 
 int sc_collision_wall_precheck(Entity& self)

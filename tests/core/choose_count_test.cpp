@@ -33,7 +33,6 @@ TEST(ChooseCount, TheFirstPairAlsoWinsTheZeroDraw)
         {{{'a', 1}, {'b', 1}}, {{'a', 2}, {'b', 1}}},
         {{{'a', 0}, {'b', 5}}, {{'a', 1}, {'b', 5}}},
         {{{'a', 3}, {'b', 0}, {'c', 2}}, {{'a', 4}, {'c', 2}}},
-        {{{'a', 0}}, {{'a', 1}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(every_draw(c.pairs), c.wins);
@@ -48,6 +47,17 @@ TEST(ChooseCount, DrawsFromTheWholeRange)
         a += sc_choose_count(random, std::span<const std::pair<char, int>>(pairs)) == 'a';
     EXPECT_GT(a, 50);
     EXPECT_LT(a, 150);
+}
+
+TEST(ChooseCount, PicksNothingWhereNothingHasAChance)
+{
+    Random random(3);
+    for (const Pairs& pairs : {Pairs{}, Pairs{{'a', 0}}, Pairs{{'a', 0}, {'b', 0}},
+                               Pairs{{'a', -2}, {'b', 1}}, Pairs{{'a', 3}, {'b', -1}}}) {
+        EXPECT_EQ(sc_choose_count(random, std::span<const std::pair<char, int>>(pairs)),
+                  std::nullopt)
+            << pairs.size() << " pairs";
+    }
 }
 
 } // namespace

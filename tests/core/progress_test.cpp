@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <sstream>
+
 namespace qx3 {
 namespace {
 
@@ -340,6 +344,40 @@ TEST_F(ProgressTest, TheRatingFlag)
     start();
     sc_game_rated_save(*g);
     EXPECT_TRUE(sc_game_rated(*g));
+}
+
+TEST_F(ProgressTest, ProgressThatCannotBeKeptIsSaidOnceAndWhy)
+{
+    struct Case {
+        std::string name;
+        std::function<void()> spoil;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"a data folder that is a file",
+         [&] {
+             write("plain", "x");
+             g->data_dir = file("plain");
+         },
+         "cannot be made"},
+        {"a data file that is a folder",
+         [&] { std::filesystem::create_directory(file("qx3_data.ini")); }, "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        new_run();
+        std::filesystem::remove_all(file("qx3_data.ini"));
+        std::ostringstream errors;
+        g->errors = &errors;
+        c.spoil();
+        start();
+        sc_money_add(*g, money_gold, 900);
+        sc_money_save(*g);
+        sc_money_save(*g);
+        const std::string said = errors.str();
+        EXPECT_EQ(said.rfind("progress cannot be kept: ", 0), 0u) << c.name << ": " << said;
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.name << ": " << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.name << ": " << said;
+    }
 }
 
 // Two runs of the game in one data folder.

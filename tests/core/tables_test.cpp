@@ -181,6 +181,15 @@ TEST_F(TablesTest, EveryChallengeHasItsMergedFieldsAndRewards)
     EXPECT_FALSE(g->ds_challenge.leaderboard.intro.empty());
 }
 
+TEST(ChallengeTable, HasItsLeaderboardIdsWhateverIsBuiltBeforeIt)
+{
+    auto g = test::fresh_game();
+    sc_cost_config(*g);
+    sc_challenge_config(*g);
+    EXPECT_EQ(g->ds_challenge.leaderboard.intro, "qx3_intro");
+    EXPECT_EQ(g->ds_challenge.entries.at("tr1").leaderboard, "qx3_speedrun_tr1");
+}
+
 TEST_F(TablesTest, StagesAndTheirRoomPools)
 {
     const auto& t = g->ds_stage;

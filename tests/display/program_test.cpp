@@ -17,9 +17,10 @@ namespace qx3 {
 namespace {
 
 // Runs the program with arguments made by the test alone; answers its exit code.
-int run(const std::string& arguments, const test::DataFolder& folder)
+int run(const std::string& arguments, const test::DataFolder& folder,
+        const std::string& environment = "")
 {
-    const std::string command = std::string(QX3_PROGRAM) + " " + arguments + " >" +
+    const std::string command = environment + QX3_PROGRAM + " " + arguments + " >" +
                                 (folder.path() / "out.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -114,7 +115,13 @@ TEST(Program, MistakesOnTheCommandLineStopItClearly)
     test::DataFolder d;
     std::ofstream(d.path() / "bad.txt") << "0 key jump\n";
     for (const auto& [arguments, says] :
-         {Case{"--headless --size 12", "--size: \"12\" is not WxH"},
+         {Case{"--headless --size 12", "--size: \"12\" is not a screen's shape: WxH"},
+          Case{"--headless --size 99999x16 --screenshot " + (d.path() / "s.png").string(),
+               "each side 16 to 16384 and the longer at most 4 times the shorter"},
+          Case{"--headless --size 2000x16", "at most 4 times"},
+          Case{"--headless --size 16x99999", "at most 4 times"},
+          Case{"--headless --size 12x720", "each side 16 to"},
+          Case{"--headless --input " + d.path().string(), "cannot read " + d.path().string()},
           Case{"--headless --room no_such_room", "--room: "},
           Case{"--headless --input " + (d.path() / "bad.txt").string(), "line 1"},
           Case{"--steps -3", "--steps"}, Case{"--no-such-option", "no-such-option"}}) {
@@ -124,6 +131,30 @@ TEST(Program, MistakesOnTheCommandLineStopItClearly)
     }
     EXPECT_EQ(run("--help", d), 0);
     EXPECT_NE(read(d.path() / "out.txt").find("--screenshot"), std::string::npos);
+}
+
+TEST(Program, AWindowWithNoDisplayToShowItIsRefusedNamingHeadless)
+{
+    test::DataFolder d;
+    EXPECT_NE(run("--steps 60 --data-dir " + d.path().string(), d,
+                  "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "),
+              0);
+    const std::string out = read(d.path() / "out.txt");
+    EXPECT_NE(out.find("no display"), std::string::npos) << out;
+    EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+}
+
+TEST(Program, ProgressThatCannotBeKeptIsSaidOnce)
+{
+    test::DataFolder d;
+    std::ofstream(d.path() / "plain") << "x";
+    EXPECT_EQ(run("--headless --steps 5 --data-dir " + (d.path() / "plain").string(), d), 0);
+    const std::string out = read(d.path() / "out.txt");
+    EXPECT_NE(
+        out.find("progress cannot be kept: " + (d.path() / "plain").string() + " cannot be made"),
+        std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("progress cannot be kept"), out.rfind("progress cannot be kept")) << out;
 }
 
 TEST(Program, AnUnwritableScreenshotIsAFailure)

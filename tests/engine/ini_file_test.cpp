@@ -10,8 +10,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <pwd.h>
 #include <random>
 #include <sstream>
+#include <unistd.h>
 
 namespace qx3 {
 namespace {
@@ -111,6 +113,18 @@ TEST_F(IniFileTest, DamagedFilesReadAsEmptyAndNeverCrash)
     EXPECT_EQ(IniFile(path).read_real("progress", "gold", 100), 6) << "lines after a zero byte";
 }
 
+TEST_F(IniFileTest, ASaveWritesOnlyNamedKeysInsideSections)
+{
+    spit(path, std::string("stray = 1\n\x01\x7f = 2\n[progress]\ngold = 500\n\x02"
+                           "bin = 3\n"
+                           "[\x03x]\nk = 4\n[stats]\nmonster = 7\n"));
+    {
+        IniFile f(path);
+        f.write_real("progress", "crystal", 20);
+    }
+    EXPECT_EQ(slurp(path), "[progress]\ngold = 500\ncrystal = 20\n\n\n[stats]\nmonster = 7\n");
+}
+
 TEST_F(IniFileTest, AMissingFileIsEmptyAndIsMadeOnTheFirstWrite)
 {
     IniFile f(path);
@@ -152,7 +166,7 @@ TEST_F(IniFileTest, AFailedSaveReportsFailure)
     EXPECT_EQ(slurp(path), "x");
 }
 
-TEST(DataFolder, ChosenFolderElseXdgElseHome)
+TEST(DataFolder, ChosenFolderElseXdgElseHomeElseTheAccountsHome)
 {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
@@ -165,8 +179,14 @@ TEST(DataFolder, ChosenFolderElseXdgElseHome)
     EXPECT_EQ(data_folder({}), "/tmp/home/.local/share/qx3");
     unsetenv("XDG_DATA_HOME");
     unsetenv("HOME");
-    EXPECT_EQ(data_folder({}), "");
-    EXPECT_FALSE(make_data_folder({}));
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr) << "the test runs as an account with a user record";
+    EXPECT_EQ(data_folder({}), std::filesystem::path(account->pw_dir) / ".local/share/qx3")
+        << "with no HOME, the account's home from its user record";
+    EXPECT_NE(data_folder({}), std::filesystem::path(".local/share/qx3"));
+    std::string why;
+    EXPECT_FALSE(make_data_folder({}, &why)) << "no folder at all keeps nothing";
+    EXPECT_NE(why.find("no home folder"), std::string::npos) << why;
     old_xdg.empty() ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", old_xdg.c_str(), 1);
     old_home.empty() ? unsetenv("HOME") : setenv("HOME", old_home.c_str(), 1);
 }

@@ -6,6 +6,7 @@
 #include "level/finish.h"
 #include "tests/level/level_fixture.h"
 #include "world/obj_wall.h"
+#include "world/pause.h"
 
 namespace qx3 {
 namespace {
@@ -28,6 +29,7 @@ TEST_F(FinishTest, AStageFinishOpensOnceTheGoalIsMetAndNoEnemyIsNear)
     hero_at(300, floor_y - 24);
     place(test::enemy_kind(), 640, 360);
     start(mode_stage);
+    sc_pause(*g, false); // past the stage's start screen
     g->kill_max = 3;
     g->kill = 3;
     steps(5);
@@ -63,6 +65,31 @@ TEST_F(FinishTest, AClosedFinishSoundsItsLockAtMostOncePer60Steps)
     touch_after(59);
     EXPECT_EQ(count("sc_sound snd_lock_1"), 2) << "the message had run out";
     EXPECT_FALSE(g->win);
+}
+
+TEST_F(FinishTest, APausedFinishHoldsItsMessageAndItsOpening)
+{
+    first_challenge(mode_speedrun);
+    hero_in_finish();
+    start(mode_speedrun);
+    g->key = {0, 1};
+    steps(1);
+    actor& h = *hero();
+    h.x = 400;
+    g->moved(h);
+    steps(1);
+    obj_finish& f = *finish();
+    const int message = f._message_timer;
+    ASSERT_GT(message, 0);
+    sc_pause(*g, true);
+    f.timer[timer_finish_open] = 3;
+    steps(30);
+    EXPECT_EQ(f._message_timer, message) << "the message waits out the pause";
+    EXPECT_FALSE(f.win) << "and so does the opening";
+    sc_pause(*g, false);
+    steps(3);
+    EXPECT_TRUE(f.win);
+    EXPECT_EQ(f._message_timer, 0) << "an open finish shows no message";
 }
 
 TEST_F(FinishTest, TakingTheOpenFinishWinsSavesAndAsksForTheFinishScreen60StepsLater)
@@ -124,6 +151,7 @@ TEST_F(FinishTest, ThePartnerIsTheHerosChoiceOrAHeroOfTheOtherGender)
 {
     place(kind_of<obj_finish>(), 2000, floor_y - 48);
     start(mode_stage);
+    sc_pause(*g, false);
     steps(1);
     const obj_finish& f = *finish();
     ASSERT_TRUE(f.setup);

@@ -6,6 +6,7 @@
 #include "core/challenge_table.h"
 #include "core/cost_table.h"
 #include "core/stage_table.h"
+#include "engine/ini_file.h"
 #include "engine/placeholder.h"
 #include "level/mode_start.h"
 #include "level/room_choice.h"
@@ -211,6 +212,142 @@ TEST(RoomMaps, TheCreationCodeGivesEveryNamedInstanceItsValues)
             }
         }
     }
+}
+
+// What each room's creation code gives, as the rules of the rooms state it: how many of its
+// named instances get each value (none is -4).
+using ValueCounts = std::map<std::string, int>;
+
+ValueCounts counted(const RoomCreation& r)
+{
+    ValueCounts out;
+    for (const PlacedValues& p : r.placed)
+        for (const auto& [key, value] : p.values) {
+            const auto* real = std::get_if<double>(&value);
+            ++out[key + "=" + (real ? real_text(*real) : std::get<std::string>(value))];
+        }
+    return out;
+}
+
+TEST(RoomMaps, TheCreationCodeGivesTheValuesTheRoomsCallFor)
+{
+    const std::map<std::string, ValueCounts> rules = {
+        {"room_intro",
+         {{"index=2", 1},
+          {"index=3", 1},
+          {"index=4", 1},
+          {"index=5", 1},
+          {"index=6", 1},
+          {"index=7", 1},
+          {"index=8", 1},
+          {"_index=1", 1},
+          {"_index=2", 3},
+          {"_index=3", 1},
+          {"_index=4", 3},
+          {"_index=5", 2},
+          {"_direction=90", 1},
+          {"_speed=12", 1}}},
+        {"stage_1", {{"_speed=8", 1}, {"_direction=270", 1}, {"reverse_time=60", 1}}},
+        {"stage_2", {{"_static=1", 2}}},
+        {"arena_1", {{"_static=1", 1}}},
+        {"arena_2", {{"respawn=1", 6}, {"_static=1", 2}}},
+        {"arena_3", {{"respawn=1", 7}, {"_static=1", 1}}},
+        {"arena_4", {{"respawn=1", 8}, {"_static=1", 6}}},
+        {"arena_5", {{"accel=0.92", 1}, {"_static=1", 1}}},
+        {"level_1",
+         {{"_speed=8", 1},
+          {"_speed=12", 1},
+          {"_direction=270", 1},
+          {"reverse_time=30", 1},
+          {"reverse_index=1", 3},
+          {"reverse_index=2", 3},
+          {"conveer=-8", 1}}},
+        {"level_2",
+         {{"_static=1", 1},
+          {"pressed_timer=-4", 1},
+          {"pressed_timer=45", 1},
+          {"_speed=16", 2},
+          {"reverse_time=30", 2},
+          {"_direction=180", 1},
+          {"_direction=0", 1}}},
+        {"level_3",
+         {{"_speed=12", 1},
+          {"_direction=270", 1},
+          {"reverse_time=60", 1},
+          {"_static=0", 1},
+          {"_index=2", 2}}},
+        {"level_4", {{"index=2", 2}, {"pressed_timer=6", 1}}},
+        {"level_5",
+         {{"_speed=8", 2},
+          {"_speed=12", 1},
+          {"_speed=16", 1},
+          {"_direction=180", 2},
+          {"_direction=0", 1},
+          {"_direction=90", 1},
+          {"reverse_time=45", 2},
+          {"reverse_time=30", 2},
+          {"reverse_index=3", 3},
+          {"index=1", 4},
+          {"index=2", 2}}},
+        {"level_6",
+         {{"_speed=12", 2},
+          {"_speed=10", 1},
+          {"_direction=270", 1},
+          {"_direction=90", 1},
+          {"reverse_time=30", 2},
+          {"reverse_time=60", 1},
+          {"reverse_index=1", 3},
+          {"reverse_index=2", 3}}},
+        {"level_7",
+         {{"index=1", 2},
+          {"index=-4", 1},
+          {"pulse_timer=90", 3},
+          {"_static=1", 2},
+          {"respawn=1", 2}}},
+        {"level_8", {{"index=2", 2}, {"index_to=2", 2}, {"index=3", 2}, {"index_to=3", 2}}},
+        {"level_10",
+         {{"pulse_timer=60", 1},
+          {"pulse_timer=90", 1},
+          {"pressed_timer=75", 1},
+          {"index=1", 2},
+          {"_speed=12", 3},
+          {"reverse_time=30", 3},
+          {"_direction=90", 1},
+          {"_direction=270", 1},
+          {"reverse_index=1", 3},
+          {"reverse_index=2", 3},
+          {"_static=1", 1}}},
+        {"level_11", {{"index=2", 4}, {"index_to=2", 2}, {"index=1", 4}, {"_static=0", 1}}},
+        {"level_12",
+         {{"_static=0", 3},
+          {"index=2", 5},
+          {"index_to=2", 2},
+          {"index=1", 2},
+          {"_direction=90", 2},
+          {"_direction=270", 2},
+          {"_speed=4", 1},
+          {"_speed=24", 1},
+          {"_speed=12", 2},
+          {"_speed=16", 3},
+          {"reverse_time=30", 1},
+          {"reverse_time=45", 3},
+          {"conveer=-8", 1}}},
+        {"level_13",
+         {{"_speed=12", 1}, {"_direction=90", 1}, {"reverse_time=30", 1}, {"_static=0", 2}}},
+        {"level_14", {{"index=1", 2}, {"pressed_timer=30", 1}, {"_static=0", 1}}},
+        {"train_1", {{"pressed_timer=12", 1}}},
+        {"train_2",
+         {{"_speed=12", 1}, {"_direction=0", 1}, {"reverse_time=30", 1}, {"_static=0", 2}}},
+        {"train_3", {{"text=double jump", 1}}},
+    };
+    std::map<std::string, ValueCounts> code;
+    for (const RoomCreation& r : room_creation_table())
+        if (!r.placed.empty())
+            code[r.room] = counted(r);
+    for (const auto& [room, counts] : rules)
+        EXPECT_EQ(code[room], counts) << room;
+    for (const auto& [room, counts] : code)
+        EXPECT_TRUE(rules.count(room)) << room << " gives values the rooms do not call for";
 }
 
 TEST(RoomMaps, EveryChallengeStartsInItsRoomPlayedAsItsVariant)

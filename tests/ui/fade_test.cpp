@@ -87,25 +87,77 @@ TEST_F(Fade, AShowWithoutAnyFadeMakesNone)
     EXPECT_EQ(flashes(*g), 0);
 }
 
-TEST_F(Fade, AFadeWhoseAskerIsGoneStaysBlackWithoutActing)
+TEST_F(Fade, AFadeWhoseAskerIsGoneRunsToItsEndWithoutActing)
 {
     auto& b = element<b_test_lead>(screen_main);
     sc_flash_on(b, 1);
     sc_ui_clear(*g, screen_main);
-    test::steps(*g, 10);
+    test::steps(*g, 8);
     ASSERT_EQ(flashes(*g), 1);
-    EXPECT_EQ(the_flash(*g)->status, none);
+    EXPECT_EQ(the_flash(*g)->status, flash_off) << "black, with no one to show what follows";
+    EXPECT_FALSE(g->button_pressed);
+    test::steps(*g, 8);
+    EXPECT_EQ(flashes(*g), 0) << "faded back out";
+}
+
+TEST_F(Fade, AKeyHeldThroughASwitchPressesNothingOnTheNextScreen)
+{
+    auto& first = element<b_test_lead>(screen_main);
+    auto& next = element<b_test_lead>(screen_pause);
+    first.key = next.key = 8;
+    first.on_black = [](b_test_lead& self) { sc_ui_show(self.game(), screen_pause); };
+    sc_ui_show(*g, screen_main);
+    g->step();
+    g->input.key_down(8);
+    test::steps(*g, 60);
+    ASSERT_EQ(first.acted.size(), 2u) << "the held key pressed the first screen's button";
+    EXPECT_TRUE(next.active);
+    EXPECT_TRUE(next.acted.empty()) << "and not the next one's, shown while it was held";
+    g->input.key_up(8);
+    g->step();
+    g->input.key_down(8);
+    test::steps(*g, 16);
+    EXPECT_EQ(next.acted.size(), 1u) << "a fresh press after the switch counts";
+}
+
+TEST_F(Fade, OnlyTheButtonHoldingTheLockFreesItWhenItGoes)
+{
+    auto& other = element<b_test_lead>(screen_pause);
+    auto& b = element<b_test_lead>(screen_main, 100, 100);
+    g->input.finger_down(0, 100, 100);
+    sc_ui_show(*g, screen_main);
+    test::steps(*g, 3);
+    ASSERT_TRUE(g->button_pressed) << "the finger that made the switch";
+    sc_ui_clear(*g, screen_pause);
+    EXPECT_FALSE(g->exists(other.id()));
+    test::steps(*g, 30);
+    EXPECT_TRUE(g->button_pressed);
+    EXPECT_FALSE(b.pressed) << "the held finger presses nothing on the new screen";
+    EXPECT_TRUE(b.acted.empty());
+}
+
+// A button of the shown main screen pressed, in its delay.
+void press_in_delay(Game& g, b_test_lead& b)
+{
+    sc_ui_show(g, screen_main);
+    g.step();
+    b.click = true;
+    g.step();
+    ASSERT_TRUE(g.button_pressed);
+}
+
+TEST_F(Fade, ARoomChangeInAButtonsDelayFreesTheLock)
+{
+    add_room("room_other");
+    press_in_delay(*g, element<b_test_lead>(screen_main));
+    ASSERT_TRUE(g->enter_room("room_other"));
+    g->step();
     EXPECT_FALSE(g->button_pressed);
 }
 
 TEST_F(Fade, ClearingAScreenInItsButtonsDelayFreesTheLockAndTheActionNeverComes)
 {
-    auto& b = element<b_test_lead>(screen_main);
-    sc_ui_show(*g, screen_main);
-    g->step();
-    b.click = true;
-    g->step();
-    ASSERT_TRUE(g->button_pressed);
+    press_in_delay(*g, element<b_test_lead>(screen_main));
     sc_ui_clear(*g, screen_main);
     EXPECT_FALSE(g->button_pressed);
     test::steps(*g, 30);

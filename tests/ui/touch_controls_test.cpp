@@ -2,6 +2,7 @@
 // from one control to the next, and the flags while the controls are off or gone.
 
 #include "tests/ui/screen_fixture.h"
+#include "ui/control.h"
 #include "ui/control_pause.h"
 #include "ui/generic_stickers.h"
 #include "ui/movement_controls.h"
@@ -97,30 +98,63 @@ TEST_F(TouchControls, AFingerSlidingFromOneControlToTheNextMovesThePressAlong)
 TEST_F(TouchControls, ThreeFingersActTogetherAndAFourthIsNotRead)
 {
     auto& h = hero();
+    auto& map = element<control_map>(screen_control);
     playing_screen();
-    g->input.finger_down(1, 1000, 100);
-    g->input.finger_down(2, 1000, 150);
-    down(3, *left);
+    map.x = map.y = 640;
+    down(1, *left);
+    down(2, *right);
+    down(3, *jump);
     g->step();
-    EXPECT_TRUE(h._control_jump == false);
-    down(4, *jump);
+    EXPECT_TRUE(h._control_left && h._control_right && h._control_jump);
+    EXPECT_TRUE(h._control_left_down && h._control_right_down && h._control_jump_down);
+    down(4, map);
     g->step();
-    EXPECT_FALSE(h._control_jump) << "a fourth touch";
-    EXPECT_TRUE(h._control_left);
+    EXPECT_FALSE(map.pressed) << "a fourth touch";
+    EXPECT_TRUE(h._control_left && h._control_right && h._control_jump);
 }
 
-TEST_F(TouchControls, OffControlsKeepTheHerosFlagsAndADestroyedOneClearsThem)
+TEST_F(TouchControls, SwitchedOffTheyClearTheHerosFlagsAndADestroyedOneClearsThem)
 {
     auto& h = hero();
     playing_screen();
     down(1, *left);
+    down(2, *jump);
     g->step();
-    sc_ui_show(*g, screen_pause);
-    g->input.finger_up(1);
-    test::steps(*g, 3);
-    EXPECT_TRUE(h._control_left);
+    ASSERT_TRUE(h._control_left && h._control_jump);
+    sc_ui_show(*g, screen_none);
+    test::steps(*g, 30);
+    EXPECT_FALSE(h._control_left || h._control_left_down) << "held 30 steps after the switch";
+    EXPECT_FALSE(h._control_jump || h._control_jump_down);
+    h._control_jump = true; // a tutorial trigger writes the flags itself
+    g->step();
+    EXPECT_TRUE(h._control_jump) << "a control that is off writes nothing more";
+    sc_ui_show(*g, screen_control);
+    g->input.finger_up(2);
+    g->step();
+    EXPECT_TRUE(h._control_left) << "on again, it reads the finger still there";
     sc_ui_clear(*g, screen_control);
     EXPECT_FALSE(h._control_left || h._control_left_down);
+}
+
+TEST_F(TouchControls, AKeyHeldWhenTheirScreenIsShownCountsOnlyOnceLetGo)
+{
+    auto& pause = element<control_pause>(screen_control, 32, 32);
+    playing_screen();
+    g->input.key_down(8);
+    g->step();
+    sc_ui_show(*g, screen_weapon); // the chooser took the same key
+    test::steps(*g, 5);
+    sc_ui_show(*g, screen_control);
+    test::steps(*g, 5);
+    g->input.key_up(8);
+    test::steps(*g, 2);
+    EXPECT_FALSE(g->pause) << "the release of a press begun before the screen was shown";
+    EXPECT_FALSE(pause.pressed_up);
+    g->input.key_down(8);
+    g->step();
+    g->input.key_up(8);
+    g->step();
+    EXPECT_TRUE(g->pause) << "a press begun on the screen";
 }
 
 TEST_F(TouchControls, NoHeroIsNoHarm)

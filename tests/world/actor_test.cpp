@@ -112,6 +112,27 @@ TEST(Hero, HisStepRunsInItsOrderAndHisDrawWritesTheGhostPose)
     EXPECT_EQ(std::count(log.begin(), log.end(), "sc_mark_actor"), 0) << "no blood, no marks";
 }
 
+// The order shows in the speeds one step leaves: his movement adds gravity to his own
+// speed, the wall collision then hands that speed to the engine, and the room bounds last
+// stop his own speed at the room's top without taking back what the engine was handed.
+TEST(Hero, HisMovementThenTheWallCollisionThenTheRoomBoundsRunInThatOrder)
+{
+    test::Level l;
+    auto& h = l.hero(400, 300);
+    l.steps(1);
+    const double falling = h._vspeed;
+    l.steps(1);
+    EXPECT_GT(h._vspeed, falling) << "his movement ran";
+    EXPECT_DOUBLE_EQ(h.vspeed, h._vspeed) << "the collision handed on the moved speed";
+
+    test::Level top;
+    auto& j = top.hero(400, 10);
+    j._vspeed = -10;
+    top.steps(1);
+    EXPECT_DOUBLE_EQ(j._vspeed, 0) << "the room bounds stopped him at the top, last";
+    EXPECT_LT(j.vspeed, 0) << "after the collision had handed on his rising speed";
+}
+
 TEST(Hero, PausedHeDoesNothingButAfterTheWinHeStaysInvulnerable)
 {
     test::Level l;

@@ -85,5 +85,32 @@ TEST_F(SpeedrunKeys, OutsideASpeedrunKeysCountNothing)
     EXPECT_EQ(g->key.current, 0);
 }
 
+TEST_F(SpeedrunKeys, AChainKeyFallsUnlessItsPlacementHangsIt)
+{
+    hero_at(100, floor_y - 24);
+    place(kind_of<obj_key_chain>(), 400, 300);
+    place(kind_of<obj_key_chain>(), 600, 300).values["_static"] = 1.0;
+    start(mode_speedrun);
+    steps(120);
+    const auto keys = g->all<obj_key_chain>();
+    ASSERT_EQ(keys.size(), 2u);
+    for (const obj_key_chain* key : keys) {
+        const double rest = key->x == 400 ? floor_y - key->height / 2 : 300;
+        EXPECT_DOUBLE_EQ(key->y, rest) << "the key at x " << key->x;
+    }
+}
+
+TEST_F(SpeedrunKeys, EveryKeyHasTheBodyOfALooseBody)
+{
+    hero_at(100, floor_y - 24);
+    place(kind_of<obj_key>(), 400, 300);
+    place(kind_of<obj_key_chain>(), 600, 300);
+    start(mode_speedrun);
+    for (const obj_key* key : g->all<obj_key>()) {
+        EXPECT_EQ(key->width, 48) << key->kind().name();
+        EXPECT_EQ(key->height, 48) << key->kind().name();
+    }
+}
+
 } // namespace
 } // namespace qx3

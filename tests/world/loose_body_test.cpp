@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace qx3 {
 namespace {
 
@@ -100,7 +104,10 @@ struct BoxRoom : test::Level {
     }
 };
 
-TEST(BoxPush, TheHeroPushingFromTheSideShovesItAtEightPixelsAStep)
+// Each shove sets 8 px a step; on the floor the box's own grip (0.9) takes that to 7.2
+// before it moves, and in the air it keeps the whole 8. It then slides on ahead, slowing,
+// until the hero catches up and shoves it again.
+TEST(BoxPush, TheHeroPushingFromTheSideShovesItAtEightPixelsAStepLessTheFloorsGrip)
 {
     BoxRoom l;
     auto& box = l.g->create<obj_wall_box>(600, 576);
@@ -109,10 +116,29 @@ TEST(BoxPush, TheHeroPushingFromTheSideShovesItAtEightPixelsAStep)
     h._control_right = true;
     l.steps(1);
     EXPECT_DOUBLE_EQ(box._hspeed, 8 * 0.9) << "shoved at 8, then the floor's grip";
-    EXPECT_GT(box.x, 600);
-    const double x = box.x;
+    int shoves = 0;
+    for (int n = 0; n < 60; ++n) {
+        const double before = box._hspeed;
+        const bool grounded = box._bottom;
+        l.steps(1);
+        if (box._hspeed <= before)
+            continue; // sliding on ahead of him, slowed by the floor
+        ++shoves;
+        EXPECT_DOUBLE_EQ(box._hspeed, grounded ? 8 * 0.9 : 8) << "step " << n;
+    }
+    EXPECT_GE(shoves, 3) << "he catches up and shoves it again";
+    EXPECT_GT(box.x, h.x);
+}
+
+TEST(BoxPush, ABoxLandingOnTheFloorSoundsItsBounce)
+{
+    BoxRoom l;
+    std::vector<std::string> log;
+    l.g->hook_log = &log;
+    l.g->create<obj_wall_box>(600, 400);
     l.steps(30);
-    EXPECT_GT(box.x, x + 100);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "sc_sound snd_bounce_1"), 1)
+        << "once, as it lands; its bounce 0 keeps nothing to bounce with";
 }
 
 TEST(BoxPush, StandingOnTheBoxAndPushingAWallDrivesItTheOtherWay)

@@ -235,6 +235,50 @@ struct Crushed : test::Level {
     }
 };
 
+// Edges that are not whole pixels: a body placed flush against one, on any side, must not
+// overlap it by a rounding error, or the next precheck would take it for caught.
+TEST(WallPlacing, FlushAgainstAFractionalEdgeLeavesNoOverlap)
+{
+    const int sides[] = {side_left, side_right, side_top, side_bottom};
+    for (bool box : {false, true}) {
+        test::Level l(2400, 1600);
+        obj_wall& w = box ? static_cast<obj_wall&>(l.g->create<obj_wall_box>(0, 0))
+                          : l.wall(0, 0, 100.3, 77.7);
+        auto& h = l.hero(0, 0);
+        for (int k = 0; k < 500; ++k) {
+            const double edge = 300 + k * 1.337 + 0.107;
+            w.x = w.y = edge;
+            l.g->moved(w);
+            for (int side : sides) {
+                h.x = (wall_left(w) + wall_right(w)) / 2; // across the wall's middle
+                h.y = (wall_top(w) + wall_bottom(w)) / 2;
+                sc_collision_wall_center(h, w, side);
+                l.g->moved(h);
+                ASSERT_FALSE(h.box().overlaps(w.box()))
+                    << (box ? "box" : "wall") << " at " << edge << ", side " << side;
+                ASSERT_NE(sc_collision_wall_precheck(h), cmd_stop) << edge;
+            }
+        }
+    }
+}
+
+TEST(WallPlacing, BodiesBesideFractionalWallsLive)
+{
+    test::Level l;
+    l.g->collision_dinamic_wall = true;
+    l.wall(0, 600, 1280, 48);
+    l.wall(1000.37, 400, 100, 200);
+    auto& pressed = l.g->create<obj_wall_box>(1000.37 - 24, 576);
+    pressed._hspeed = 3;
+    auto& box = l.g->create<obj_wall_box>(487.107, 576);
+    auto& h = l.hero(533.607, 576);
+    h._hspeed = -2;
+    l.steps(10);
+    EXPECT_TRUE(l.g->exists(pressed.id()));
+    EXPECT_TRUE(l.g->exists(box.id()));
+    EXPECT_GT(h._health, 0);
+}
+
 TEST(WallPrecheck, ABodyThatCannotBeFreedIsKilledAsATrapKillsIt)
 {
     Crushed l;
