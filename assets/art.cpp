@@ -5,6 +5,7 @@
 #include "assets/fonts.h"
 #include "assets/hero_art.h"
 #include "assets/level_art.h"
+#include "assets/particle_art.h"
 #include "assets/preview_art.h"
 #include "assets/trap_art.h"
 #include "assets/ui_art.h"
@@ -19,6 +20,7 @@ std::vector<Art> game_art()
     std::vector<Art> art;
     add_level_art(art);
     add_trap_art(art);
+    add_particle_art(art);
     add_hero_art(art);
     add_preview_art(art);
     add_ui_art(art);

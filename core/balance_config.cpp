@@ -2,6 +2,8 @@
 
 #include "core/game.h"
 
+#include <utility>
+
 namespace qx3 {
 
 void sc_balance_config(Game& g)
@@ -16,6 +18,19 @@ void sc_balance_config(Game& g)
     d.sleep.creature += d.active.creature;
     d.sleep.boss += d.active.boss;
     d.sleep.friend_ += d.active.creature;
+}
+
+std::optional<Color> ColorTable::find(std::string_view name) const
+{
+    const std::pair<std::string_view, Color> entries[] = {
+        {"actor", actor},     {"team", team},     {"enemy", enemy},   {"trap", trap},
+        {"respawn", respawn}, {"rocket", rocket}, {"desert", desert}, {"dragon", dragon},
+        {"evening", evening}, {"jungle", jungle}, {"green", green},   {"night", night},
+        {"day", day},         {"gray", gray}};
+    for (const auto& [key, color] : entries)
+        if (key == name)
+            return color;
+    return std::nullopt;
 }
 
 void sc_color_config(Game& g)

@@ -4,6 +4,9 @@
 
 #include "engine/instance.h"
 
+#include <optional>
+#include <string_view>
+
 namespace qx3 {
 
 struct HealthTable {
@@ -86,6 +89,9 @@ struct ColorTable {
     Color night = 9330989;
     Color day = 5330262;
     Color gray = 5330262;
+
+    // The colour of that name (a theme's, say); none when the table has no such entry.
+    std::optional<Color> find(std::string_view name) const;
 };
 
 } // namespace qx3

@@ -125,6 +125,16 @@ int sc_depth_config(std::string_view name)
     return depth;
 }
 
+int sc_depth_config_kind_named(std::string_view kind)
+{
+    int depth = unmatched;
+    for (const Row& row : rows())
+        for (const Name& n : row.names)
+            if (n.match != Match::text && n.name == kind)
+                depth = row.depth;
+    return depth;
+}
+
 std::vector<std::string_view> sc_depth_config_kind_names()
 {
     std::vector<std::string_view> out;

@@ -11,6 +11,9 @@ namespace qx3 {
 
 int sc_depth_config(Kind kind);
 int sc_depth_config(std::string_view name);
+// The depth of the kind of that name itself, built yet or not (the particle systems sit
+// just behind the bullets and the creatures from the first boot on).
+int sc_depth_config_kind_named(std::string_view kind);
 // The kinds the table names, for the check that each is one the game has or says is to come.
 std::vector<std::string_view> sc_depth_config_kind_names();
 

@@ -11,6 +11,7 @@
 #include "core/ghost_pose.h"
 #include "core/locale_table.h"
 #include "core/money.h"
+#include "core/particle_table.h"
 #include "core/respawn_record.h"
 #include "core/screen_codes.h"
 #include "core/setting_table.h"
@@ -122,6 +123,8 @@ public:
     StatsTable ds_stats;
     RespawnRecord ds_respawn;
     LocaleTable locale;
+    // The particle systems and types.
+    ParticleTable prt;
 
 private:
     void progress_not_kept(const std::string& why) const;

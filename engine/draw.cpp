@@ -41,6 +41,15 @@ void Draw::sprite(SpriteId sprite, double frame, double x, double y, double xsca
     world_.renderer->sprite({sprite, frame, x, y, xscale, yscale, angle, tint, a, false});
 }
 
+void Draw::sprites(std::vector<SpriteDraw>& draws)
+{
+    if (!live())
+        return;
+    std::erase_if(draws, [this](const SpriteDraw& d) { return !world_.sprites.valid(d.sprite); });
+    if (!draws.empty())
+        world_.renderer->sprites(draws);
+}
+
 void Draw::sprite_part(SpriteId sprite, double frame, double left, double top, double width,
                        double height, double x, double y, double xscale, double yscale, Color tint,
                        double a)

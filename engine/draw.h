@@ -35,6 +35,8 @@ public:
 
     void sprite(SpriteId sprite, double frame, double x, double y, double xscale = 1,
                 double yscale = 1, double angle = 0, Color tint = c_white, double alpha = 1);
+    // Many sprites at once, drawn in their order; those of unknown sprites are left out.
+    void sprites(std::vector<SpriteDraw>& draws);
     // A part of a frame (left, top, width and height in its own pixels) with its top-left
     // corner at (x, y).
     void sprite_part(SpriteId sprite, double frame, double left, double top, double width,

@@ -42,6 +42,12 @@ public:
     virtual void begin_frame(const World& /*world*/) {}
     virtual void begin_pass(const World& /*world*/, DrawPass /*pass*/) {}
     virtual void sprite(const SpriteDraw& draw) = 0;
+    // Many sprites in their order, as a particle system draws them.
+    virtual void sprites(const std::vector<SpriteDraw>& draws)
+    {
+        for (const SpriteDraw& d : draws)
+            sprite(d);
+    }
     // Every three vertices make one triangle, coloured by blending its corners.
     virtual void triangles(const std::vector<Vertex>& vertices) = 0;
     virtual void end_frame() {}

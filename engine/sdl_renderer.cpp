@@ -1,6 +1,7 @@
 #include "engine/sdl_renderer.h"
 
 #include "engine/maths.h"
+#include "engine/sprite_blit.h"
 #include "engine/world.h"
 
 #include <SDL.h>
@@ -54,6 +55,11 @@ bool shows_on_a_screen()
         return true;
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     return asked && name == asked;
+}
+
+int frame_index(double frame, int frames)
+{
+    return ((static_cast<int>(std::floor(frame)) % frames) + frames) % frames;
 }
 
 } // namespace
@@ -218,6 +224,7 @@ const SdlRenderer::Textures* SdlRenderer::textures(SpriteId id)
         t.height = info.height;
         t.frames = std::max(1, p.width / info.width);
         t.normal = texture_from(sdl_, p);
+        t.picture = p;
         for (auto& px : p.pixels)
             px |= 0xFFFFFF;
         t.white = texture_from(sdl_, p);
@@ -234,7 +241,7 @@ void SdlRenderer::sprite(const SpriteDraw& d)
     if (!t)
         return;
     const SpriteInfo& info = world_->sprites[d.sprite];
-    const int frame = ((static_cast<int>(std::floor(d.frame)) % t->frames) + t->frames) % t->frames;
+    const int frame = frame_index(d.frame, t->frames);
     // A part of the frame is placed by its own top-left corner; a whole frame by its origin.
     const Box whole{0, 0, static_cast<double>(t->width), static_cast<double>(t->height)};
     const Box part = d.part.empty() ? whole
@@ -263,6 +270,39 @@ void SdlRenderer::sprite(const SpriteDraw& d)
     SDL_SetTextureAlphaMod(tex, c.a);
     const double angle = d.angle - (world_pass_ ? view_angle_ : 0);
     SDL_RenderCopyExF(sdl_, tex, &src, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::sprites(const std::vector<SpriteDraw>& draws)
+{
+    if (!in_frame_)
+        return;
+    if (!surface_ || SDL_MUSTLOCK(surface_)) {
+        Renderer::sprites(draws);
+        return;
+    }
+    // What the renderer has queued goes down first, so the order of drawing holds.
+    SDL_RenderFlush(sdl_);
+    const PixelTarget target{static_cast<std::uint32_t*>(surface_->pixels), surface_->w,
+                             surface_->h, surface_->pitch / 4};
+    const double sx = world_pass_ ? scale_x_ : 1, sy = world_pass_ ? scale_y_ : 1;
+    for (const SpriteDraw& d : draws) {
+        if (!d.part.empty()) {
+            sprite(d);
+            SDL_RenderFlush(sdl_);
+            continue;
+        }
+        const Textures* t = textures(d.sprite);
+        if (!t)
+            continue;
+        const SpriteInfo& info = world_->sprites[d.sprite];
+        double x = 0, y = 0;
+        to_screen(d.x, d.y, x, y);
+        blit_sprite(target,
+                    {&t->picture, t->width, t->height, frame_index(d.frame, t->frames),
+                     info.xorigin, info.yorigin},
+                    {x, y, d.xscale * sx, d.yscale * sy, d.angle - (world_pass_ ? view_angle_ : 0),
+                     d.tint, d.alpha, d.silhouette});
+    }
 }
 
 void SdlRenderer::triangles(const std::vector<Vertex>& vertices)

@@ -41,6 +41,8 @@ public:
     void begin_frame(const World& world) override;
     void begin_pass(const World& world, DrawPass pass) override;
     void sprite(const SpriteDraw& draw) override;
+    // Drawn straight into the picture when headless, where that is many times quicker.
+    void sprites(const std::vector<SpriteDraw>& draws) override;
     void triangles(const std::vector<Vertex>& vertices) override;
     void end_frame() override;
 
@@ -57,6 +59,7 @@ private:
         SDL_Texture* normal = nullptr;
         SDL_Texture* white = nullptr;
         int width = 0, height = 0, frames = 1;
+        Picture picture;
     };
     SdlRenderer(Painter painter) : painter_(std::move(painter)) {}
     void make_surface(ScreenSize size);

@@ -225,6 +225,7 @@ void World::step()
     each_event([](Instance& i) { i.on_end_step(); });
     run_animation();
     run_outside();
+    particles.update();
     run_draw();
     free_dead();
     ++step_count_;

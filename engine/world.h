@@ -7,6 +7,7 @@
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/instance.h"
+#include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/room.h"
@@ -92,7 +93,7 @@ public:
     std::vector<Instance*> everyone() const;
 
     // The step: begin step, timers, step, the engine move, collisions, end step, animation,
-    // leaving the room, the draw passes; then a requested room change.
+    // leaving the room, the particles, the draw passes; then a requested room change.
     void step();
     long step_count() const { return step_count_; }
     // Ends the run: game end, then clean-up, for every instance.
@@ -165,6 +166,8 @@ public:
     // Null until a picture is asked for; drawing calls then do nothing.
     std::unique_ptr<Renderer> renderer;
     Draw draw{*this};
+    // The particle systems, stepped after the instances and drawn in the world's depth order.
+    Particles particles{random, sprites};
 
 private:
     struct Pending {

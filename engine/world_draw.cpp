@@ -28,13 +28,14 @@ void World::draw_pass(DrawPass pass)
 {
     if (renderer)
         renderer->begin_pass(*this, pass);
-    // Larger depths first; at one depth a layer's own picture goes under its instances,
-    // and instances keep their creation order.
+    // Larger depths first; at one depth a layer's own picture goes under its instances and
+    // a particle system over them, and instances keep their creation order.
     struct Item {
         double depth;
         int order;
         Instance* inst;
         const Layer* layer;
+        ParticleSystemId system = no_particle_system;
     };
     std::vector<Item> items;
     int order = 0;
@@ -45,10 +46,14 @@ void World::draw_pass(DrawPass pass)
             continue;
         items.push_back({inst->depth, ++order, inst, nullptr});
     }
-    if (pass == DrawPass::world)
+    if (pass == DrawPass::world) {
         for (const Layer& l : layers_)
             if (l.visible && (l.type != LayerType::instances || !l.elements.empty()))
                 items.push_back({l.depth, -1, nullptr, &l});
+        for (ParticleSystemId s : particles.systems())
+            if (particles.drawn_in_world(s))
+                items.push_back({particles.depth(s), ++order, nullptr, nullptr, s});
+    }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.depth != b.depth)
             return a.depth > b.depth;
@@ -57,6 +62,10 @@ void World::draw_pass(DrawPass pass)
     for (const Item& item : items) {
         if (item.layer) {
             draw.layer(*item.layer);
+            continue;
+        }
+        if (item.system != no_particle_system) {
+            particles.draw(item.system, draw);
             continue;
         }
         if (!item.inst->alive())

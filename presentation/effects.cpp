@@ -31,6 +31,11 @@ void effect_create(Entity& self, std::string_view effect)
     hook_note(self.game(), effect);
 }
 
+void particle_blood_create(Game& g, const BloodDrop& /*drop*/)
+{
+    hook_note(g, "particle_blood");
+}
+
 void particle_finish_arrow_create(Game& g, double /*x*/, double /*y*/)
 {
     hook_note(g, "particle_finish_arrow");

@@ -17,6 +17,16 @@ void sc_shader_damage(Entity& self);
 // Stand-in: the effect object of that name (debris of a brick, links of a chain, the flash of
 // a pickup) at the body's place, in its look.
 void effect_create(Entity& self, std::string_view effect);
+// A blood drop the hero throws: where, in which direction, and the factors its rolled speed
+// and size are multiplied by.
+struct BloodDrop {
+    double x = 0, y = 0;
+    double direction = 0;
+    double speed = 1, size = 1;
+    Color color = 0;
+};
+// Stand-in: the blood drop object `particle_blood`.
+void particle_blood_create(Game& g, const BloodDrop& drop);
 // Stand-ins: an arrow over an open finish, every such arrow removed, and the freed partner of
 // a taken finish.
 void particle_finish_arrow_create(Game& g, double x, double y);

@@ -5,7 +5,6 @@
 #include "world/entity.h"
 #include "world/jetpack.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,6 @@ public:
 
     JetpackRecord ds_jetpack;
     bool drop_body = false;
-    Color blend = c_white;
     SoundName sound_beat = "snd_walk_4";
     double money_power = 1;
     int respawn_timer = 30, _respawn_timer = 0;
@@ -33,7 +31,6 @@ public:
     int mark = none; // colour of his blood marks, `none` for none
     std::vector<std::string> cap;
     int gender = gender_male;
-    std::optional<Color> aura; // the glow around him, none for most heroes
     AnimFrame ds_anim_frame;
     AnimWorm ds_anim_worm;
     AnimAngle ds_anim_angle;

@@ -2,6 +2,8 @@
 
 #include "world/actor.h"
 
+#include "presentation/particles.h"
+
 namespace qx3 {
 
 void sc_skin_actor(actor& self)
@@ -15,7 +17,7 @@ void sc_skin_actor(actor& self)
     self.mark = static_cast<int>(self.blood);
     self.cap = e->cap;
     self.gender = e->gender;
-    self.aura = e->aura;
+    sc_particle_aura_set(self, {.color = e->aura});
 }
 
 } // namespace qx3

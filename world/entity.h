@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,18 @@ public:
     double weapon_anim = 0, weapon_anim_start = 0, weapon_anim_add = 0;
     double weapon_scale = 1, weapon_angle = 0;
     Color weapon_color = c_white;
+    Color blend = c_white;
+
+    // Particle emitters: an aura around the body (none without a colour) and a trail
+    // behind it in its `blend` colour (none without a type), each at a rate per step whose
+    // fraction is carried from step to step.
+    std::optional<Color> aura;
+    ParticleTypeId aura_particle = no_particle_type;
+    ParticleSystemId aura_system = no_particle_system;
+    double aura_range = 12, aura_count_add = 1, aura_count = 0;
+    ParticleTypeId way_particle = no_particle_type;
+    ParticleSystemId way_system = no_particle_system;
+    double way_add = 0, way_range = 0, way = 0;
 };
 
 } // namespace qx3

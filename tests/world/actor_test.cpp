@@ -85,17 +85,9 @@ TEST(Hero, HisStepRunsInItsOrderAndHisDrawWritesTheGhostPose)
     l.hero(400, 576);
     l.steps(2);
     // the wall collision shows by the marks it asks of the floor underfoot
-    const Log step{"sc_anim_actor_angle",
-                   "sc_mark_static_math",
-                   "sc_shoot",
-                   "sc_anim_actor_frame",
-                   "sc_anim_worm",
-                   "sc_mark_actor",
-                   "sc_respawn_actor_math",
-                   "sc_particle_damage_math",
-                   "sc_particle_aura",
-                   "sc_shader_damage",
-                   "sc_draw_weapon"};
+    const Log step{"sc_anim_actor_angle",     "sc_mark_static_math", "sc_shoot",
+                   "sc_anim_actor_frame",     "sc_anim_worm",        "sc_respawn_actor_math",
+                   "sc_particle_damage_math", "sc_shader_damage",    "sc_draw_weapon"};
     EXPECT_EQ(one_step(l), step);
     const actor& h = *l.g->first<actor>();
     EXPECT_DOUBLE_EQ(l.g->ghost_pose.x, h.x) << "his draw leaves his pose for the ghost";
@@ -105,11 +97,6 @@ TEST(Hero, HisStepRunsInItsOrderAndHisDrawWritesTheGhostPose)
     Log won = step;
     won.insert(won.begin() + 1, "sc_anim_actor_finish");
     EXPECT_EQ(one_step(l), won);
-    l.g->ds_actor.current.clear();
-    test::Level bloodless;
-    bloodless.hero(400, 300);
-    const Log log = one_step(bloodless);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "sc_mark_actor"), 0) << "no blood, no marks";
 }
 
 // The order shows in the speeds one step leaves: his movement adds gravity to his own
