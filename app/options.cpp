@@ -40,7 +40,8 @@ std::optional<int> read_options(int argc, char** argv, Options& o)
     app.add_option("--size", size, "The window's size, as WxH (1280x720)");
     app.add_option("--data-dir", o.data_dir, "Keep the saved files in DIR");
     app.add_option("--seed", o.seed, "Seed the random numbers with N, so a run repeats");
-    app.add_flag("--headless", o.headless, "No window and no sound; draw only for a screenshot");
+    app.add_flag("--headless", o.headless,
+                 "No window and no sound device; draw only for a screenshot");
     app.add_option("--steps", o.steps, "Quit after N steps")->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", o.screenshot, "Save the last drawn frame as a PNG");
     app.add_option("--room", o.room, "Start in the room NAME");
@@ -48,6 +49,8 @@ std::optional<int> read_options(int argc, char** argv, Options& o)
         ->needs(app.get_option("--room"));
     app.add_option("--input", o.input, "Play the scripted input FILE (see the README)");
     app.add_option("--dump", o.dump, "At the end, write the world's state as JSON to FILE");
+    app.add_option("--audio-out", o.audio_out, "Write what would have played to the WAV FILE")
+        ->needs(app.get_option("--headless"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

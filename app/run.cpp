@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include "app/audio_out.h"
 #include "app/dump.h"
 #include "app/showcase_room.h"
 #include "app/touch_room.h"
@@ -119,7 +120,7 @@ int run_headless(Game& g, const Options& o)
     g.display.width = o.width;
     g.display.height = o.height;
     InputScript script;
-    if (!prepare(g, o, script))
+    if (!start_audio(g, o, false) || !prepare(g, o, script))
         return 1;
     SdlRenderer* r = nullptr;
     if (!o.screenshot.empty()) {
@@ -130,7 +131,8 @@ int run_headless(Game& g, const Options& o)
     const long steps = o.steps >= 0 ? o.steps : steps_per_second;
     for (long n = 0; n < steps && !g.quit_requested; ++n)
         one_step(g, script, n + 1 == steps);
-    const bool ok = finish(g, o, r);
+    const bool heard = end_audio(g, o);
+    const bool ok = finish(g, o, r) && heard;
     return ok ? 0 : 1;
 }
 
@@ -147,7 +149,7 @@ int run_window(Game& g, const Options& o)
     g.renderer = std::move(made);
     pump_events(g, r);
     InputScript script;
-    if (!prepare(g, o, script))
+    if (!start_audio(g, o, true) || !prepare(g, o, script))
         return 1;
     // Step k is due k/60 s after the start, so the step times never drift; a frame runs
     // the steps that are due, at most four, and draws only the last of them.

@@ -27,6 +27,14 @@ void last_stand(Entity& hero, double health_before)
     hero.damage_shield = last_stand_shield;
 }
 
+// The hero's hit sound, not begun again while it still plays (a beam hits every step).
+void beat_sound(actor& hero)
+{
+    Audio& audio = hero.game().audio;
+    if (!audio.playing(audio.sounds.find(hero.sound_beat)))
+        sc_sound(hero.game(), {hero.sound_beat});
+}
+
 // A finite blow: the shield takes what it can, health the rest.
 void wound(Entity& target, double amount)
 {
@@ -37,7 +45,7 @@ void wound(Entity& target, double amount)
     if (!target.is<actor>())
         return;
     last_stand(target, health_before);
-    sc_sound(target.game(), {target.as<actor>().sound_beat});
+    beat_sound(target.as<actor>());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "core/ghost_pose.h"
 #include "core/locale_table.h"
 #include "core/money.h"
+#include "core/music_record.h"
 #include "core/particle_table.h"
 #include "core/respawn_record.h"
 #include "core/screen_codes.h"
@@ -125,6 +126,7 @@ public:
     LocaleTable locale;
     // The particle systems and types.
     ParticleTable prt;
+    MusicRecord ds_music;
 
 private:
     void progress_not_kept(const std::string& why) const;

@@ -100,6 +100,8 @@ void sc_game_config(Game& g)
         g.random.reseed(*g.seed);
     else
         g.random.reseed_fresh();
+    g.audio.random.reseed(g.random.seed());
+    g.audio.stop_all();
     g.device->keep_awake();
     if (!g.game_services->signed_in())
         g.game_services->sign_in();

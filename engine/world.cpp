@@ -230,6 +230,7 @@ void World::step()
     free_dead();
     ++step_count_;
     change_room();
+    audio.step();
 }
 
 void World::run_async()

@@ -2,6 +2,7 @@
 // The world: every instance of the run, the room they live in, the step that drives them and
 // the queries they ask of each other. The game's own state derives from it.
 
+#include "engine/audio.h"
 #include "engine/collision_grid.h"
 #include "engine/display.h"
 #include "engine/draw.h"
@@ -168,6 +169,8 @@ public:
     Draw draw{*this};
     // The particle systems, stepped after the instances and drawn in the world's depth order.
     Particles particles{random, sprites};
+    // Plays one step of sound at the end of every step, paused or not.
+    Audio audio;
 
 private:
     struct Pending {

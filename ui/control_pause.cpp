@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/screen_codes.h"
+#include "presentation/music.h"
 #include "ui/screen.h"
 #include "world/pause.h"
 
@@ -23,6 +24,7 @@ void control_pause::on_step()
         return;
     Game& g = game();
     sc_pause(g, true);
+    sc_music_pause(g);
     sc_ui_clear(g, screen_pause);
     sc_ui_show(g, screen_pause);
 }

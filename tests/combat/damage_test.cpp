@@ -2,6 +2,7 @@
 // level, instant kills, the arena hero's last stand, the hit sound and the damage numbers.
 
 #include "combat/damage.h"
+#include "tests/hearing.h"
 #include "tests/world/level.h"
 #include "world/obj_trap.h"
 
@@ -79,16 +80,27 @@ TEST(Damage, NumbersOnlyForBodiesThatShowThem)
 TEST(Damage, TheHeroHearsEveryBlowThatReachesHim)
 {
     Hurt h;
+    const AudioRecorder& heard = test::listen(*h.g);
     actor& hero = h.hero(400, 300);
     hero._health = 100;
-    sc_target_damage(hero, 10, kind_of<obj_trap>());
-    EXPECT_EQ(h.calls("sc_sound snd_walk_4"), 1);
+    // What begins in a step is heard as the step ends.
+    auto blow = [&](Entity& target) {
+        sc_target_damage(target, 10, kind_of<obj_trap>());
+        h.steps(1);
+    };
+    blow(hero);
+    EXPECT_EQ(heard.count("snd_walk_4"), 1);
+    blow(hero);
+    EXPECT_EQ(heard.count("snd_walk_4"), 1) << "not begun again while it plays";
+    h.g->audio.stop_all();
     hero.damage_shield = 2;
-    sc_target_damage(hero, 10, kind_of<obj_trap>());
-    EXPECT_EQ(h.calls("sc_sound snd_walk_4"), 1) << "not while invulnerable";
-    Entity& other = h.body(100);
-    sc_target_damage(other, 10, kind_of<obj_trap>());
-    EXPECT_EQ(h.calls("sc_sound snd_walk_4"), 1) << "only the hero";
+    blow(hero);
+    EXPECT_EQ(heard.count("snd_walk_4"), 1) << "not while invulnerable";
+    hero.damage_shield = 0;
+    blow(h.body(100));
+    EXPECT_EQ(heard.count("snd_walk_4"), 1) << "only the hero";
+    blow(hero);
+    EXPECT_EQ(heard.count("snd_walk_4"), 2) << "heard again once it has ended";
 }
 
 TEST(Damage, TheArenaHerosLastStand)

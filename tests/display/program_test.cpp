@@ -53,7 +53,8 @@ TEST(Program, AHeadlessRunDrawsItsLastFrameAndDumpsItsState)
     EXPECT_EQ(state["globals"]["screen_W"], 960);
     EXPECT_TRUE(state["instances"].is_array());
     EXPECT_EQ(state["instances"][0]["kind"], "controller_total") << "booted before the room";
-    EXPECT_EQ(state["instances"][1]["kind"], "showcase_caption");
+    EXPECT_EQ(state["instances"][1]["kind"], "controller_music") << "made at boot";
+    EXPECT_EQ(state["instances"][2]["kind"], "showcase_caption");
 }
 
 TEST(Program, ARunWithNoRoomBootsIntoTheMenuRoom)

@@ -50,7 +50,7 @@ TEST_F(FinishTest, AClosedFinishSoundsItsLockAtMostOncePer60Steps)
     start(mode_speedrun);
     g->key = {0, 1};
     steps(200);
-    EXPECT_EQ(count("sc_sound snd_lock_1"), 1) << "standing in it keeps the message up";
+    EXPECT_EQ(heard("snd_lock_1"), 1) << "standing in it keeps the message up";
     actor& h = *hero();
     const auto touch_after = [&](int away) {
         h.x = 400;
@@ -61,9 +61,9 @@ TEST_F(FinishTest, AClosedFinishSoundsItsLockAtMostOncePer60Steps)
         steps(1);
     };
     touch_after(30);
-    EXPECT_EQ(count("sc_sound snd_lock_1"), 1) << "touched again within 60 steps";
+    EXPECT_EQ(heard("snd_lock_1"), 1) << "touched again within 60 steps";
     touch_after(59);
-    EXPECT_EQ(count("sc_sound snd_lock_1"), 2) << "the message had run out";
+    EXPECT_EQ(heard("snd_lock_1"), 2) << "the message had run out";
     EXPECT_FALSE(g->win);
 }
 
@@ -107,7 +107,7 @@ TEST_F(FinishTest, TakingTheOpenFinishWinsSavesAndAsksForTheFinishScreen60StepsL
     ASSERT_TRUE(g->win);
     EXPECT_EQ(enemy._health, 0) << "the enemies left are removed";
     EXPECT_EQ(enemy.killer, kind_of<controller_game>());
-    EXPECT_EQ(count("sc_sound snd_finish_1"), 1);
+    EXPECT_EQ(heard("snd_finish_1"), 1);
     EXPECT_EQ(count("sc_analitics_log finish"), 1);
     EXPECT_EQ(count("particle_cinema"), 1);
     EXPECT_EQ(count("sc_money_bank"), 1);
@@ -143,7 +143,7 @@ TEST_F(FinishTest, TheClosedFinishTakesNoHeroOnceTheLevelIsWon)
     g->key = {0, 1};
     g->win = true;
     steps(5);
-    EXPECT_EQ(count("sc_sound snd_lock_1"), 0);
+    EXPECT_EQ(heard("snd_lock_1"), 0);
     EXPECT_EQ(finish()->_message_timer, 0);
 }
 

@@ -25,6 +25,7 @@ void LevelTest::next_run()
     add_game_sprites(g->sprites);
     g->hook_log = &log;
     log.clear();
+    recorder = &listen(*g);
 }
 
 void LevelTest::hero_at(double x, double y)
@@ -78,6 +79,11 @@ void LevelTest::steps(int n)
 int LevelTest::count(const std::string& call) const
 {
     return static_cast<int>(std::count(log.begin(), log.end(), call));
+}
+
+int LevelTest::heard(const std::string& sound) const
+{
+    return recorder->count(sound);
 }
 
 int LevelTest::controls() const

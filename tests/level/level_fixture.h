@@ -6,6 +6,7 @@
 #include "level/obj_finish.h"
 #include "level/obj_finish_air.h"
 #include "tests/core/boot_fixture.h"
+#include "tests/hearing.h"
 #include "tests/stand_in.h"
 #include "world/actor.h"
 #include "world/entity_setup.h"
@@ -53,6 +54,8 @@ protected:
     obj_finish* finish();
     void steps(int n);
     int count(const std::string& call) const;
+    // How often a sound began in this run.
+    int heard(const std::string& sound) const;
     // The playing screen's controls: how many there are, and how many are shown.
     int controls() const;
     int controls_shown() const;
@@ -61,6 +64,7 @@ protected:
 
     RoomData level;
     Log log;
+    AudioRecorder* recorder = nullptr;
     static constexpr double floor_y = 672;
 };
 

@@ -41,7 +41,7 @@ TEST_F(PlayedLevelTest, ASpeedrunHeroRunsIntoTheOpenFinishAndWins)
     start(mode_speedrun);
     g->key = {0, 1};
     EXPECT_EQ(run_right(300), -1) << "closed while a key is missing";
-    EXPECT_GE(count("sc_sound snd_lock_1"), 1);
+    EXPECT_GE(heard("snd_lock_1"), 1);
     g->key.current = 1;
     hero()->x = 300;
     g->moved(*hero());

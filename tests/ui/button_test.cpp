@@ -2,6 +2,7 @@
 // the locked press and the bounce.
 
 #include "core/screen_codes.h"
+#include "tests/hearing.h"
 #include "tests/ui/screen_fixture.h"
 #include "ui/b_back.h"
 #include "ui/generic_stickers.h"
@@ -99,14 +100,13 @@ TEST_F(Buttons, APressPlaysTheButtonsSoundOrTheLockSoundOnce)
         b.sound_lock = c.sound_lock;
         b.locked = c.locked;
         show(*g, screen_main);
-        std::vector<std::string> log;
-        g->hook_log = &log;
+        const AudioRecorder& heard = test::listen(*g);
         b.click = true;
         test::steps(*g, 15);
-        g->hook_log = nullptr;
-        const std::string heard = std::string("sc_sound ") + (c.locked ? c.sound_lock : c.sound);
-        EXPECT_EQ(std::count(log.begin(), log.end(), heard), c.played)
+        const std::string sound = c.locked ? c.sound_lock : c.sound;
+        EXPECT_EQ(static_cast<long>(heard.heard().size()), c.played)
             << c.sound << " locked " << c.locked;
+        EXPECT_EQ(heard.count(sound), c.played) << c.sound << " locked " << c.locked;
         g->destroy(b);
     }
 }

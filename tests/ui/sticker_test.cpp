@@ -4,6 +4,7 @@
 #include "core/codes.h"
 #include "core/screen_codes.h"
 #include "tests/display/recorder.h"
+#include "tests/hearing.h"
 #include "tests/ui/screen_fixture.h"
 #include "ui/generic_stickers.h"
 #include "ui/screen.h"
@@ -58,15 +59,14 @@ TEST_F(Stickers, AnEnteringStickerPlaysItsSoundOnceOneStepAfterItsCreationEvenHi
     // The sounds played in each of the sticker's first steps, its sound set as its creator does.
     auto sounds = [&](auto& sticker, const char* sound) {
         sticker.sound = sound;
+        const AudioRecorder& heard = test::listen(*g);
         Steps per_step;
         for (int step = 0; step < 4; ++step) {
-            std::vector<std::string> log;
-            g->hook_log = &log;
+            const int before = static_cast<int>(heard.heard().size());
             g->step();
-            g->hook_log = nullptr;
-            per_step.push_back(
-                std::count(log.begin(), log.end(), "sc_sound " + std::string(sound)));
+            per_step.push_back(static_cast<int>(heard.heard().size()) - before);
         }
+        EXPECT_EQ(heard.count(sound), static_cast<int>(heard.heard().size()));
         return per_step;
     };
     EXPECT_EQ(sounds(element<st_ui_pic>(screen_finish), "snd_medal_1"), (Steps{1, 0, 0, 0}));

@@ -1,6 +1,7 @@
 // The hero object: health by mode, the order of his step, falling out of the room, his
 // footsteps, the jetpack's hue, the ghost pose his drawing writes, and his desktop keys.
 
+#include "tests/hearing.h"
 #include "tests/world/level.h"
 #include "ui/movement_controls.h"
 #include "ui/playing_screen.h"
@@ -58,13 +59,6 @@ TEST(Hero, WearsTheSkinBloodAndGenderOfTheHeroHePlays)
     EXPECT_DOUBLE_EQ(h.skin_scale, 96.0 / 80 * 0.9);
     EXPECT_DOUBLE_EQ(h.weapon_y, 0.16 * h.skin_scale * 80);
     EXPECT_EQ(h.cap, std::vector<std::string>{"s_cap_6"});
-}
-
-// The sounds a log of stand-in calls played.
-long sounds(const Log& log)
-{
-    return std::count_if(log.begin(), log.end(),
-                         [](const std::string& call) { return call.rfind("sc_sound ", 0) == 0; });
 }
 
 // The stand-ins the hero calls, in the order one step of his calls them.
@@ -153,16 +147,24 @@ TEST(Hero, LandingPlaysOneFootstepUnlessAWallTouchesHim)
         if (beside_wall)
             l.wall(422, 0, 48, 600);
         auto& h = l.hero(400, 400);
+        const AudioRecorder& heard = test::listen(*l.g);
+        auto sounds_of_one_step = [&] {
+            const size_t before = heard.heard().size();
+            l.steps(1);
+            return heard.heard().size() - before;
+        };
         long landing_sounds = -1;
         for (int s = 0; s < 60 && landing_sounds < 0; ++s) {
-            const Log log = one_step(l);
+            const size_t sounds = sounds_of_one_step();
             if (h._bottom)
-                landing_sounds = sounds(log);
+                landing_sounds = static_cast<long>(sounds);
         }
         EXPECT_EQ(landing_sounds, beside_wall ? 0 : 1) << "beside a wall: " << beside_wall;
+        if (landing_sounds == 1) {
+            EXPECT_EQ(heard.heard().back().sound.rfind("snd_walk_", 0), 0u);
+        }
         EXPECT_EQ(h._right, beside_wall);
-        const Log after = one_step(l);
-        EXPECT_EQ(sounds(after), 0);
+        EXPECT_EQ(sounds_of_one_step(), 0u);
     }
 }
 

@@ -1,6 +1,7 @@
 // Loose bodies: falling, resting, sleeping and waking, sticking, sliding, and boxes pushed
 // by the hero or knocked back from the room's edge.
 
+#include "tests/hearing.h"
 #include "tests/world/level.h"
 #include "world/obj_wall_box.h"
 
@@ -133,11 +134,10 @@ TEST(BoxPush, TheHeroPushingFromTheSideShovesItAtEightPixelsAStepLessTheFloorsGr
 TEST(BoxPush, ABoxLandingOnTheFloorSoundsItsBounce)
 {
     BoxRoom l;
-    std::vector<std::string> log;
-    l.g->hook_log = &log;
+    const AudioRecorder& heard = test::listen(*l.g);
     l.g->create<obj_wall_box>(600, 400);
     l.steps(30);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "sc_sound snd_bounce_1"), 1)
+    EXPECT_EQ(heard.count("snd_bounce_1"), 1)
         << "once, as it lands; its bounce 0 keeps nothing to bounce with";
 }
 
