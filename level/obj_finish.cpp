@@ -3,6 +3,7 @@
 #include "core/create.h"
 #include "level/controller_game.h"
 #include "level/finish.h"
+#include "presentation/animation.h"
 #include "presentation/effects.h"
 #include "presentation/sound.h"
 #include "ui/hud.h"
@@ -36,6 +37,7 @@ void obj_finish::on_create()
 {
     win = false;
     setup = false;
+    sc_anim_jelly_set(game(), ds_anim_jelly, 0.1, 0.01);
     if (sprite == no_sprite)
         sprite = game().sprites.find("s_obj_finish");
     timer[timer_finish_partner] = 1;
@@ -101,6 +103,8 @@ void obj_finish::on_begin_step()
 
 void obj_finish::on_step()
 {
+    if (!game().pause)
+        sc_anim_jelly(ds_anim_jelly);
     if (win || game().win)
         _message_timer = 0;
     else
@@ -133,11 +137,12 @@ void obj_finish::on_draw()
     Draw& d = g.draw;
     if (sprite == no_sprite)
         return;
-    d.sprite(sprite, 0, x, y, xscale, yscale, angle);
+    const double q = ds_anim_jelly.scale;
+    d.sprite(sprite, 0, x, y, xscale * q, yscale / q, angle);
     const SpriteId partner = setup ? g.sprites.find(hero_skin) : no_sprite;
     if (partner != no_sprite)
-        d.sprite(partner, 0, x, y, hero_skin_scale, hero_skin_scale, angle);
-    d.sprite(sprite, 1, x, y, xscale, yscale, angle);
+        d.sprite(partner, 0, x, y, hero_skin_scale * q, hero_skin_scale / q, angle);
+    d.sprite(sprite, 1, x, y, xscale * q, yscale / q, angle);
     if (_message_timer == 0 || g.game_mode == mode_intro)
         return;
     const double alpha = std::min(1.0, _message_timer / static_cast<double>(message_timer));

@@ -4,6 +4,7 @@
 // closed, it sounds its lock and shows what is still missing.
 
 #include "core/game.h"
+#include "world/anim_records.h"
 
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ public:
     bool setup = false;
     int _message_timer = 0;
     int message_timer = 30;
+    AnimJelly ds_anim_jelly;
 
 protected:
     // How far above the finish its arrow floats, and where the freed partner appears.

@@ -1,7 +1,6 @@
 #pragma once
 // The hero: the one body the player drives, through his six input flags.
 
-#include "world/anim_records.h"
 #include "world/entity.h"
 #include "world/jetpack.h"
 
@@ -31,9 +30,6 @@ public:
     int mark = none; // colour of his blood marks, `none` for none
     std::vector<std::string> cap;
     int gender = gender_male;
-    AnimFrame ds_anim_frame;
-    AnimWorm ds_anim_worm;
-    AnimAngle ds_anim_angle;
 };
 
 // The hero's skin, blood and gender from the hero he plays.

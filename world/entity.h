@@ -5,6 +5,7 @@
 // walls carry the record too. A field keeps its meaning for every kind that uses it.
 
 #include "core/game.h"
+#include "world/anim_records.h"
 
 #include <algorithm>
 #include <array>
@@ -183,6 +184,15 @@ public:
     ParticleTypeId way_particle = no_particle_type;
     ParticleSystemId way_system = no_particle_system;
     double way_add = 0, way_range = 0, way = 0;
+
+    // Animation: the records the entity set-up makes for its kind, and a flyer's facing
+    // (1 left, -1 right).
+    AnimFrame ds_anim_frame;
+    AnimAngle ds_anim_angle;
+    AnimFinish ds_anim_finish;
+    AnimWorm ds_anim_worm;
+    AnimJelly ds_anim_jelly;
+    int frame_sign = 1;
 };
 
 } // namespace qx3

@@ -444,7 +444,7 @@ void sc_param_visual(Entity& self, int kind)
         break;
     case kind_fly:
         sc_anim_fly_frame_set(self);
-        sc_anim_jelly_set(self, 0.2, 0.02);
+        sc_anim_jelly_set(self.game(), self.ds_anim_jelly, 0.2, 0.02);
         self.skin_angle = 10 - self.game().random.range(0, 20);
         break;
     case kind_weapon:

@@ -1,6 +1,7 @@
 // The finish objects: opening when the level's condition is met, the lock sound of a closed
 // finish at most once a message, taking an open one (the win, the saved progress and the
-// finish screen 60 steps later), the partner inside and the hanging finish's chain.
+// finish screen 60 steps later), the partner inside, its wobble and the hanging finish's
+// chain.
 
 #include "core/challenge_progress.h"
 #include "level/finish.h"
@@ -165,6 +166,27 @@ TEST_F(FinishTest, ThePartnerIsTheHerosChoiceOrAHeroOfTheOtherGender)
     const double height = g->sprites[g->sprites.find(partner.skin)].height;
     const double scale = g->ds_setting.actor_visual / height;
     EXPECT_DOUBLE_EQ(f.hero_skin_scale, partner.gender == gender_female ? scale * 0.9 : scale);
+}
+
+TEST_F(FinishTest, ItWobblesByATenthWhilePlayedAndHoldsStillWhilePaused)
+{
+    first_challenge(mode_speedrun);
+    place(kind_of<obj_finish>(), 2000, floor_y - 48);
+    hero_at(300, floor_y - 24);
+    start(mode_speedrun);
+    const AnimJelly& jelly = finish()->ds_anim_jelly;
+    double low = 2, high = 0;
+    for (int step = 0; step < 60; ++step) {
+        steps(1);
+        low = std::min(low, jelly.scale);
+        high = std::max(high, jelly.scale);
+    }
+    EXPECT_DOUBLE_EQ(low, 0.9);
+    EXPECT_DOUBLE_EQ(high, 1.1);
+    g->pause = true;
+    const double held = jelly.scale;
+    steps(5);
+    EXPECT_EQ(jelly.scale, held);
 }
 
 TEST_F(FinishTest, TheHangingFinishTiltsAndMeasuresItsChainToTheCeiling)

@@ -79,18 +79,16 @@ TEST(Hero, HisStepRunsInItsOrderAndHisDrawWritesTheGhostPose)
     l.hero(400, 576);
     l.steps(2);
     // the wall collision shows by the marks it asks of the floor underfoot
-    const Log step{"sc_anim_actor_angle",     "sc_mark_static_math", "sc_shoot",
-                   "sc_anim_actor_frame",     "sc_anim_worm",        "sc_respawn_actor_math",
-                   "sc_particle_damage_math", "sc_shader_damage",    "sc_draw_weapon"};
+    const Log step{"sc_mark_static_math",     "sc_shoot",         "sc_respawn_actor_math",
+                   "sc_particle_damage_math", "sc_shader_damage", "sc_draw_weapon"};
     EXPECT_EQ(one_step(l), step);
     const actor& h = *l.g->first<actor>();
     EXPECT_DOUBLE_EQ(l.g->ghost_pose.x, h.x) << "his draw leaves his pose for the ghost";
     EXPECT_DOUBLE_EQ(l.g->ghost_pose.xscale,
                      h.skin_scale * h.ds_anim_worm.scale * h.ds_anim_frame.frame_sign);
     l.g->win = true;
-    Log won = step;
-    won.insert(won.begin() + 1, "sc_anim_actor_finish");
-    EXPECT_EQ(one_step(l), won);
+    EXPECT_EQ(one_step(l), step);
+    EXPECT_TRUE(h._control_jump) << "won, he dances";
 }
 
 // The order shows in the speeds one step leaves: his movement adds gravity to his own
