@@ -74,9 +74,14 @@ void button::on_step()
         sc_button_math(*this);
 }
 
+// The bounce only dips the button; a list item's place along its row stays its list's, so a
+// card pressed and then dragged away goes with the row.
 void button::on_end_step()
 {
+    const double along_row = x;
     bounce.advance(*this);
+    if (scroll != none)
+        x = along_row;
 }
 
 void button::on_timer(int n)

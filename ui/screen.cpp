@@ -6,22 +6,42 @@
 #include "core/screen_codes.h"
 #include "ui/button.h"
 #include "ui/controller_flash.h"
+#include "ui/controller_scroll.h"
 #include "ui/generic_stickers.h"
+
+#include <unordered_set>
 
 namespace qx3 {
 
 namespace {
 
-template <class T> void switch_elements(Game& g, int code)
+// The items of every list: they switch with their list, whatever their own code.
+std::unordered_set<Id> listed(const Game& g)
 {
-    for (T* e : g.all<T>())
-        e->active = e->ui_type == code;
+    std::unordered_set<Id> out;
+    for (const controller_scroll* list : g.all<controller_scroll>())
+        out.insert(list->scroll_list.begin(), list->scroll_list.end());
+    return out;
 }
 
-void switch_buttons(Game& g, int code)
+void switch_stickers(Game& g, int code, const std::unordered_set<Id>& items)
+{
+    for (sticker* e : g.all<sticker>())
+        if (!items.contains(e->id()))
+            e->active = e->ui_type == code;
+}
+
+void switch_buttons(Game& g, int code, const std::unordered_set<Id>& items)
 {
     for (button* b : g.all<button>())
-        sc_button_switch(*b, b->ui_type == code);
+        if (!items.contains(b->id()))
+            sc_button_switch(*b, b->ui_type == code);
+}
+
+void switch_lists(Game& g, int code)
+{
+    for (controller_scroll* list : g.all<controller_scroll>())
+        sc_scroll_switch(*list, list->ui_type == code);
 }
 
 template <class T> void clear_elements(Game& g, int code)
@@ -42,14 +62,17 @@ void sc_ui_show(Game& g, int code)
     }
     if (g.count(kind_of<controller_flash>()) > 0)
         sc_flash_off(g);
-    switch_buttons(g, code);
-    switch_elements<sticker>(g, code);
+    const std::unordered_set<Id> items = listed(g);
+    switch_buttons(g, code, items);
+    switch_stickers(g, code, items);
+    switch_lists(g, code);
 }
 
 void sc_ui_clear(Game& g, int code)
 {
     clear_elements<button>(g, code);
     clear_elements<sticker>(g, code);
+    clear_elements<controller_scroll>(g, code);
 }
 
 void sc_ui_menu_gradient(Game& g, Color pattern, Color fill)

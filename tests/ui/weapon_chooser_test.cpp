@@ -5,6 +5,7 @@
 #include "core/screen_codes.h"
 #include "tests/display/recorder.h"
 #include "tests/ui/screen_fixture.h"
+#include "tests/ui/scroll_fixture.h"
 #include "ui/screen.h"
 #include "ui/weapon_chooser_controls.h"
 
@@ -116,6 +117,37 @@ TEST_F(WeaponChooser, ASecondTapInsideThePressEquipsOnceAndClosesNextStep)
     EXPECT_EQ(equipped(id), (std::vector<long>{tapped_at + 1}));
     g->step();
     expect_closed();
+}
+
+// The held weapon's card is selected as the chooser opens: two quick taps on it keep that
+// weapon and close the chooser.
+TEST_F(WeaponChooser, ADoubleTapOnTheSelectedCardThroughItsListEquipsAndCloses)
+{
+    auto& list = test::game_list(*g, screen_weapon);
+    std::vector<Id> cards;
+    for (const char* w : {"pistol", "shotgun", "rifle"}) {
+        auto& c = test::card<control_weapon_type_probe>(list, w);
+        c.ui_type = screen_weapon;
+        cards.push_back(c.id());
+    }
+    sc_scroll_select(*g, screen_weapon, "shotgun");
+    sc_ui_show(*g, screen_weapon);
+    g->step();
+    const double x = g->find(cards[1])->x, y = g->find(cards[1])->y;
+    for (int tap = 0; tap < 2; ++tap) {
+        g->input.finger_down(1, x, y);
+        g->step();
+        g->input.finger_up(1);
+        g->step();
+    }
+    const long tapped_at = g->step_count() - 1;
+    EXPECT_TRUE(equipped(cards[1]).empty());
+    g->step();
+    EXPECT_EQ(equipped(cards[1]), (std::vector<long>{tapped_at + 1}));
+    EXPECT_TRUE(equipped(cards[0]).empty() && equipped(cards[2]).empty());
+    g->step();
+    expect_closed();
+    EXPECT_EQ(g->count(kind_of<controller_scroll>()), 0) << "the list goes with its screen";
 }
 
 TEST_F(WeaponChooser, ATapAfterThePressOnlyPressesAgain)
