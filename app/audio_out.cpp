@@ -9,9 +9,9 @@
 
 namespace qx3 {
 
-bool start_audio(Game& g, const Options& o, bool window)
+bool start_audio(Game& g, const Options& o, const GameFiles& files, bool window)
 {
-    add_game_sounds(g.audio.sounds);
+    add_game_sounds(g.audio.sounds, files.overrides());
     std::string error;
     if (window) {
         auto device = SdlAudioOutput::open(g.audio.sounds, &error);

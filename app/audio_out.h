@@ -3,14 +3,16 @@
 // is quiet), the WAV file of --audio-out in a headless run, else nowhere.
 
 #include "app/options.h"
+#include "engine/game_files.h"
 
 namespace qx3 {
 
 class Game;
 
-// Gives the game its sounds and its output; false, said on the error stream, when the WAV
+// Gives the game its sounds (those in the game files' override folder in place of the made
+// ones) and its output; false, said on the error stream, when the WAV
 // file cannot be made.
-bool start_audio(Game& g, const Options& o, bool window);
+bool start_audio(Game& g, const Options& o, const GameFiles& files, bool window);
 // Completes the WAV file; false, said on the error stream, when writing it failed.
 bool end_audio(Game& g, const Options& o);
 

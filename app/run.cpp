@@ -8,6 +8,7 @@
 #include "assets/fonts.h"
 #include "core/controller_total.h"
 #include "core/game.h"
+#include "engine/game_files.h"
 #include "engine/input_script.h"
 #include "engine/sdl_events.h"
 #include "engine/sdl_renderer.h"
@@ -16,6 +17,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 namespace qx3 {
@@ -41,9 +43,9 @@ void fit_display(Game& g)
                       static_cast<double>(g.display.height) / g.display.gui_height);
 }
 
-bool prepare(Game& g, const Options& o, InputScript& script)
+bool prepare(Game& g, const Options& o, const GameFiles& files, InputScript& script)
 {
-    g.set_rooms_folder(std::string(QX3_SOURCE_DIR) + "/rooms");
+    g.set_rooms_folder(files.rooms());
     add_game_sprites(g.sprites);
     sc_font_config(g);
     // The boot seeds again from the same setting when the room holds the master controller.
@@ -115,16 +117,16 @@ void one_step(Game& g, InputScript& script, bool drawn)
     g.step();
 }
 
-int run_headless(Game& g, const Options& o)
+int run_headless(Game& g, const Options& o, const GameFiles& files)
 {
     g.display.width = o.width;
     g.display.height = o.height;
     InputScript script;
-    if (!start_audio(g, o, false) || !prepare(g, o, script))
+    if (!start_audio(g, o, files, false) || !prepare(g, o, files, script))
         return 1;
     SdlRenderer* r = nullptr;
     if (!o.screenshot.empty()) {
-        auto made = SdlRenderer::headless(game_painter());
+        auto made = SdlRenderer::headless(game_painter(files.overrides()));
         r = made.get();
         g.renderer = std::move(made);
     }
@@ -136,11 +138,11 @@ int run_headless(Game& g, const Options& o)
     return ok ? 0 : 1;
 }
 
-int run_window(Game& g, const Options& o)
+int run_window(Game& g, const Options& o, const GameFiles& files)
 {
     std::string error;
-    auto made =
-        SdlRenderer::window({"qx3", o.width, o.height, o.fullscreen}, game_painter(), &error);
+    auto made = SdlRenderer::window({"qx3", o.width, o.height, o.fullscreen},
+                                    game_painter(files.overrides()), &error);
     if (!made) {
         std::cerr << error << '\n';
         return 1;
@@ -149,7 +151,7 @@ int run_window(Game& g, const Options& o)
     g.renderer = std::move(made);
     pump_events(g, r);
     InputScript script;
-    if (!start_audio(g, o, true) || !prepare(g, o, script))
+    if (!start_audio(g, o, files, true) || !prepare(g, o, files, script))
         return 1;
     // Step k is due k/60 s after the start, so the step times never drift; a frame runs
     // the steps that are due, at most four, and draws only the last of them.
@@ -181,13 +183,30 @@ int run_window(Game& g, const Options& o)
     return ok ? 0 : 1;
 }
 
+// The game's own files, found through the program's own path, so a copied or installed
+// program starts from any folder; said, with every place looked, when they are missing.
+std::optional<GameFiles> game_files()
+{
+    char* base = SDL_GetBasePath();
+    const std::filesystem::path program = base ? base : "";
+    SDL_free(base);
+    std::string looked;
+    std::optional<GameFiles> files = find_game_files(program, QX3_INSTALL_DATA_DIR, &looked);
+    if (!files)
+        std::cerr << "qx3: the game's files are missing: no rooms in " << looked << '\n';
+    return files;
+}
+
 } // namespace
 
 int run_game(Game& game, const Options& options)
 {
+    const std::optional<GameFiles> files = game_files();
+    if (!files)
+        return 1;
     if (options.headless)
-        return run_headless(game, options);
-    return run_window(game, options);
+        return run_headless(game, options, *files);
+    return run_window(game, options, *files);
 }
 
 } // namespace qx3

@@ -93,9 +93,15 @@ Picture paint_sprite(const SpriteInfo& info)
 
 Painter game_painter()
 {
+    return game_painter(std::string(QX3_SOURCE_DIR) + "/assets/override");
+}
+
+Painter game_painter(const std::string& override_folder)
+{
     auto art = std::make_shared<const std::vector<Art>>(game_art());
-    const std::string folder = std::string(QX3_SOURCE_DIR) + "/assets/override";
-    return [art, folder](const SpriteInfo& info) { return paint_sprite(info, *art, folder); };
+    return [art, override_folder](const SpriteInfo& info) {
+        return paint_sprite(info, *art, override_folder);
+    };
 }
 
 } // namespace qx3

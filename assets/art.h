@@ -31,7 +31,9 @@ Picture paint_sprite(const SpriteInfo& info);
 Picture paint_sprite(const SpriteInfo& info, const std::vector<Art>& art,
                      const std::string& override_folder);
 
-// A painter for a renderer, holding the paintings so each look-up is quick.
+// A painter for a renderer, holding the paintings so each look-up is quick; the pictures in
+// the override folder (the source tree's assets/override unless named) replace painted ones.
 Painter game_painter();
+Painter game_painter(const std::string& override_folder);
 
 } // namespace qx3
