@@ -9,6 +9,7 @@
 #include "assets/preview_art.h"
 #include "assets/trap_art.h"
 #include "assets/ui_art.h"
+#include "assets/weapon_art.h"
 
 #include <filesystem>
 #include <memory>
@@ -25,6 +26,7 @@ std::vector<Art> game_art()
     add_preview_art(art);
     add_ui_art(art);
     add_flag_art(art);
+    add_weapon_art(art);
     return art;
 }
 

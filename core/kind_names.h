@@ -21,6 +21,7 @@ namespace qx3 {
     X(friend_ground)                                                                               \
     X(boss_ground)                                                                                 \
     X(boss_fly)                                                                                    \
+    X(creature_weapon)                                                                             \
     X(obj_launcher)                                                                                \
     X(obj_item)                                                                                    \
     X(obj_item_weapon_random)                                                                      \

@@ -10,6 +10,7 @@ QX3_KIND_TO_COME(particle_meat);
 QX3_KIND_TO_COME(particle_blood);
 QX3_KIND_TO_COME(particle_actor_finish);
 QX3_KIND_TO_COME(particle_art_saw);
+QX3_KIND_TO_COME(particle_blaster);
 
 void sc_particle_damage(Entity& self, bool /*on*/)
 {
@@ -44,6 +45,16 @@ void particle_finish_arrow_create(Game& g, double /*x*/, double /*y*/)
 void particle_finish_arrow_destroy(Game& g)
 {
     hook_note(g, "particle_finish_arrow_destroy");
+}
+
+void sc_particle_wave(Game& g, double /*x*/, double /*y*/, double /*radius*/, Color /*color*/)
+{
+    hook_note(g, "particle_wave");
+}
+
+void particle_blaster_create(Game& g, const SpriteDraw& /*look*/, double /*depth*/)
+{
+    hook_note(g, "particle_blaster");
 }
 
 void particle_actor_finish_create(Game& g, double /*x*/, double /*y*/, const std::string& hero,

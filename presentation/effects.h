@@ -2,6 +2,7 @@
 // Effect objects: damage numbers and the flash of a hit body, debris, waves, the finish's
 // arrows and its freed partner.
 
+#include "engine/renderer.h"
 #include "world/entity.h"
 
 #include <string>
@@ -31,6 +32,10 @@ void particle_blood_create(Game& g, const BloodDrop& drop);
 // a taken finish.
 void particle_finish_arrow_create(Game& g, double x, double y);
 void particle_finish_arrow_destroy(Game& g);
+// Stand-in: a shock-wave ring at (x, y) in a colour that grows to `radius`.
+void sc_particle_wave(Game& g, double x, double y, double radius, Color color);
+// Stand-in: the fading after-image of a blaster bolt, drawn as the bolt was.
+void particle_blaster_create(Game& g, const SpriteDraw& look, double depth);
 void particle_actor_finish_create(Game& g, double x, double y, const std::string& hero,
                                   const std::string& skin, double scale);
 

@@ -173,4 +173,13 @@ void jetpack_exhaust_particle(Entity& self, double x, double y, double hue)
                      make_color_hsv(hue, 240, 240));
 }
 
+void particle_burst(Game& g, ParticleTypeId type, double x, double y, int count, double range,
+                    Color tint)
+{
+    const int r = whole(range);
+    for (int n = 0; n < count; ++n)
+        g.particles.emit(g.prt.prt_sys_bullet, type, x + g.random.irange(-r, r),
+                         y + g.random.irange(-r, r), 1, tint);
+}
+
 } // namespace qx3

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include <string_view>
+
 namespace qx3 {
 
 // An aura's set-up; what is left out takes the default aura: the second aura type in the
@@ -45,5 +47,9 @@ void sc_mark_actor(actor& self);
 std::optional<BloodDrop> blood_drop_thrown(actor& self, bool splashed);
 // One exhaust particle of the jetpack at a point, in a hue from 0 to 128.
 void jetpack_exhaust_particle(Entity& self, double x, double y, double hue);
+// `count` particles of a type in the shots' system at (x, y), each at a random whole offset of
+// up to `range` px on each axis, in a tint: the sparks of a shot.
+void particle_burst(Game& g, ParticleTypeId type, double x, double y, int count, double range,
+                    Color tint);
 
 } // namespace qx3

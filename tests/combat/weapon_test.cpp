@@ -2,6 +2,7 @@
 // type, the hero's chosen gun and the level's chooser list, the pickup decision, the start
 // weapon by mode and the arena's deal to its pickups.
 
+#include "combat/bullet_laser.h"
 #include "combat/weapon.h"
 #include "tests/level/level_fixture.h"
 
@@ -114,21 +115,27 @@ TEST_F(WeaponTest, BoostsCountForTheirWeaponTypeAndShotBoostsForEvery)
 
 TEST_F(WeaponTest, ABeamWeaponReplacesTheShootersBeam)
 {
-    const Kind beam = test::stand_in_kind("obj_bullet_laser");
     start(mode_stage);
     Entity& f = fighter();
     Entity& other = fighter();
-    auto& mine = g->create(beam, 0, 0).as<Entity>();
+    auto& mine = g->create<obj_bullet_laser>(0, 0);
     mine.owner = f.id();
-    auto& theirs = g->create(beam, 0, 0).as<Entity>();
+    auto& theirs = g->create<obj_bullet_laser>(0, 0);
     theirs.owner = other.id();
-    log.clear();
+    const auto beams_of = [&](const Entity& owner) {
+        std::vector<obj_bullet_laser*> out;
+        for (obj_bullet_laser* b : g->all<obj_bullet_laser>())
+            if (b->owner == owner.id())
+                out.push_back(b);
+        return out;
+    };
     sc_weapon_param(f, "laser_1");
     EXPECT_FALSE(mine.alive()) << "the old beam goes, even for the same weapon";
     EXPECT_TRUE(theirs.alive());
-    EXPECT_EQ(count("sc_shoot_product"), 1) << "and one new beam is made";
+    ASSERT_EQ(beams_of(f).size(), 1u) << "and one new beam is made";
+    EXPECT_FALSE(beams_of(f).front()->active) << "switched off until there is a target";
     sc_weapon_param(f, "rocket_1");
-    EXPECT_EQ(count("sc_shoot_product"), 1) << "no beam for a rocket";
+    EXPECT_TRUE(beams_of(f).empty()) << "no beam for a rocket";
 }
 
 TEST_F(WeaponTest, TheHeroMakesAnOwnedGunHisChoiceAndCanChooseEveryGunHeHeld)
