@@ -5,8 +5,10 @@
 #include "assets/fonts.h"
 #include "assets/hero_art.h"
 #include "assets/level_art.h"
+#include "assets/menu_art.h"
 #include "assets/particle_art.h"
 #include "assets/preview_art.h"
+#include "assets/story_art.h"
 #include "assets/trap_art.h"
 #include "assets/ui_art.h"
 #include "assets/weapon_art.h"
@@ -25,6 +27,8 @@ std::vector<Art> game_art()
     add_hero_art(art);
     add_preview_art(art);
     add_ui_art(art);
+    add_menu_art(art);
+    add_story_art(art);
     add_flag_art(art);
     add_weapon_art(art);
     return art;

@@ -44,7 +44,7 @@ void controller_total::on_timer(int n)
 void controller_total::on_room_start()
 {
     for (Instance* inst : world().everyone())
-        inst->depth = sc_depth_config(inst->kind());
+        inst->depth = sc_depth_config(inst->kind()) + inst->depth_own;
 }
 
 // The speeds a running pause keeps belong to this room's instances; a restart rebuilds the
@@ -54,6 +54,11 @@ void controller_total::on_room_end()
     Game& g = game();
     sc_particle_system_math(g, cmd_clear);
     g.pause_frozen.clear();
+}
+
+void controller_total::describe(ValueMap& fields) const
+{
+    fields["ui_type"] = static_cast<double>(ui_type);
 }
 
 void controller_total::on_game_end()

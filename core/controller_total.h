@@ -25,6 +25,7 @@ public:
     void on_room_end() override;
     void on_game_end() override;
     void on_draw() override {}
+    void describe(ValueMap& fields) const override;
 
     int ui_type = 0;
 };

@@ -23,6 +23,13 @@ template <class T> T& ui_instance_create(Game& g, double x, double y)
     return element;
 }
 
+// Puts the instance `steps` behind its kind's depth, where every room start leaves it.
+inline void sc_depth_behind(Instance& inst, double steps)
+{
+    inst.depth += steps - inst.depth_own;
+    inst.depth_own = steps;
+}
+
 // A sprite's unscaled width and height in pixels.
 int sc_sw(const Game& g, SpriteId sprite);
 int sc_sh(const Game& g, SpriteId sprite);

@@ -128,6 +128,9 @@ public:
     Color tint = c_white;
     double alpha = 1;
     double depth = 0;
+    // Its own step behind its kind's depth, kept when a room start gives every instance its
+    // kind's depth again.
+    double depth_own = 0;
     bool visible = true;
     bool persistent = false;
     // Frame timers: negative is off; one reaching 0 fires on_timer. Held timers skip their

@@ -51,6 +51,8 @@ public:
     // Every three vertices make one triangle, coloured by blending its corners.
     virtual void triangles(const std::vector<Vertex>& vertices) = 0;
     virtual void end_frame() {}
+    // Lets go of every picture made ready for drawing; each is made again when next drawn.
+    virtual void flush_textures() {}
 
     // Off, the draw handlers still run but nothing is rasterised (catch-up steps, and
     // headless steps whose picture nobody asks for).

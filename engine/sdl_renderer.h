@@ -45,6 +45,7 @@ public:
     void sprites(const std::vector<SpriteDraw>& draws) override;
     void triangles(const std::vector<Vertex>& vertices) override;
     void end_frame() override;
+    void flush_textures() override { drop_textures(); }
 
     // The last frame drawn; in a window only frames drawn while keep_frame was set.
     const Picture& frame() const { return frame_; }

@@ -12,6 +12,11 @@ void sc_camera_setup(Game& g)
     hook_note(g, "sc_camera_setup");
 }
 
+void sc_camera_menu(Game& g)
+{
+    hook_note(g, "sc_camera_menu");
+}
+
 void sc_camera_math(Game& g)
 {
     hook_note(g, "sc_camera_math");

@@ -82,11 +82,11 @@ void sc_ui_menu_gradient(Game& g, Color pattern, Color fill)
     back.index = g.sprites.find("s_bg_blood");
     back.alpha = 1;
     back.color = pattern;
-    back.depth += 1;
+    sc_depth_behind(back, 1);
     auto& paint = ui_instance_create<st_ui_color>(g, 0, 0);
     paint.alpha = 1;
     paint.color = fill;
-    paint.depth += 1;
+    sc_depth_behind(paint, 1);
 }
 
 } // namespace qx3

@@ -1,0 +1,47 @@
+#include "screens/link_buttons.h"
+
+#include "core/screen_codes.h"
+#include "screens/button_look.h"
+#include "ui/screen.h"
+
+namespace qx3 {
+
+void b_share::on_create()
+{
+    button::on_create();
+    sc_button_look(*this, "s_b_share");
+}
+
+void b_check_update::on_create()
+{
+    button::on_create();
+    sc_button_look(*this, "s_b_check_update");
+}
+
+void b_cc_by::on_create()
+{
+    button::on_create();
+    sc_button_look(*this, "s_b_cc_by");
+}
+
+void b_more_games::on_create()
+{
+    button::on_create();
+    sc_button_look(*this, "s_b_more_games");
+}
+
+void b_rate_close::on_create()
+{
+    button::on_create();
+    sc_button_look(*this, "s_b_rate_close");
+    key = vk::backspace;
+}
+
+void b_rate_close::on_timer(int n)
+{
+    button::on_timer(n);
+    if (n == timer_button_press)
+        sc_ui_show(game(), screen_main);
+}
+
+} // namespace qx3

@@ -1,0 +1,70 @@
+#pragma once
+// The menu room as the game enters it: booted from a room of its own into a room_menu that
+// holds the menu controller, with the painted pictures, so buttons have their real boxes.
+
+#include "core/screen_codes.h"
+#include "screens/controller_menu.h"
+#include "tests/core/boot_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace qx3::test {
+
+class MenuTest : public BootTest, public ::testing::Test {
+protected:
+    // Boots into the menu room, with the intro completed or not, and steps once.
+    void enter(bool intro_done = false, bool consent = true)
+    {
+        std::string data = intro_done ? "[progress]\nintro=1\n" : "";
+        write("qx3_data.ini", data);
+        if (consent)
+            write("qx3_gdpr.ini", "[GDPR]\nCONSENT=1\n");
+        add_art(*g);
+        RoomData menu = room("room_menu");
+        put(menu, kind_of<controller_menu>(), 0, 0);
+        g->add_room(menu);
+        add_room("room_intro");
+        add_room("level_test");
+        total = &boot("room_boot");
+        g->step();
+    }
+    int shown() const { return total->ui_type; }
+    void steps(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            g->step();
+    }
+    // Presses a key for one step, then lets it go.
+    void key(int code)
+    {
+        g->input.key_down(code);
+        g->step();
+        g->input.key_up(code);
+    }
+    void tap(double x, double y)
+    {
+        g->input.finger_down(0, x, y);
+        g->step();
+        g->input.finger_up(0);
+    }
+    // Steps until the screen shown is `code`, at most `limit` steps; answers the steps taken.
+    int until_shown(int code, int limit = 120)
+    {
+        for (int n = 1; n <= limit; ++n) {
+            g->step();
+            if (shown() == code)
+                return n;
+        }
+        return -1;
+    }
+    template <class T> T& only()
+    {
+        auto all = g->all<T>();
+        EXPECT_EQ(all.size(), 1u);
+        return *all.front();
+    }
+
+    controller_total* total = nullptr;
+};
+
+} // namespace qx3::test
