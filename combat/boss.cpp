@@ -1,12 +1,8 @@
-// Each stage's boss, walking or flying.
+// Each stage's boss, walking or flying, and the weapon mounts it carries.
 #include "combat/boss.h"
-
-#include "engine/kind.h"
 
 namespace qx3 {
 
-QX3_KIND_TO_COME(boss_ground);
-QX3_KIND_TO_COME(boss_fly);
 QX3_KIND_TO_COME(creature_weapon);
 
 bool weapon_mount_active(const Instance& /*mount*/)

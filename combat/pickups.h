@@ -1,7 +1,7 @@
 #pragma once
 // Pickups and drops.
 
-#include "core/game.h"
+#include "world/entity.h"
 
 #include <string>
 
@@ -12,5 +12,13 @@ void sc_money_bank(Game& g);
 // Stand-in: gives a weapon pickup what it holds (`item_name`): a weapon key, `random` for
 // one of its own choosing, or empty for none.
 void sc_item_name_set(Instance& pickup, const std::string& item_name);
+// Stand-ins: what a dead fighter leaves: meat, or a corpse wearing its cap; its cap and its
+// weapon as falling debris; the drop skill's item and, in a stage, money.
+void sc_drop_meat(Entity& self);
+void sc_drop_body(Entity& self);
+void sc_cap(Entity& self);
+void sc_drop_weapon(Entity& self);
+void sc_kill_drop(Entity& self);
+void sc_drop_money(Entity& self);
 
 } // namespace qx3

@@ -6,6 +6,11 @@
 
 namespace qx3 {
 
+void sc_art_select(Entity& self, const std::string& art)
+{
+    hook_note(self.game(), "sc_art_select " + art);
+}
+
 void sc_art_speed(Entity& self, int /*command*/)
 {
     hook_note(self.game(), "sc_art_speed");

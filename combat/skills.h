@@ -3,6 +3,8 @@
 
 #include "world/entity.h"
 
+#include <string>
+
 namespace qx3 {
 
 // Stand-ins: the speed skill, and a running skill's phases (`cmd_start`, `cmd_update`,
@@ -12,6 +14,8 @@ void sc_art_skill_math(int command, Entity& target);
 // Stand-in: the stage's skill slots (cmd_set loads or rolls them and shows the start screen,
 // cmd_save keeps them for the stage).
 void sc_art_slot(Game& g, int command);
+// Stand-in: a picked-up art applied to the hero.
+void sc_art_select(Entity& self, const std::string& art);
 // A free respawn spent.
 void sc_art_free_respawn(Game& g);
 

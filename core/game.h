@@ -4,6 +4,7 @@
 
 #include "core/actor_table.h"
 #include "core/balance_tables.h"
+#include "core/bot_table.h"
 #include "core/challenge_table.h"
 #include "core/codes.h"
 #include "core/cost_table.h"
@@ -18,6 +19,7 @@
 #include "core/setting_table.h"
 #include "core/stage_table.h"
 #include "core/stats.h"
+#include "core/team_table.h"
 #include "core/weapon_table.h"
 #include "engine/ini_file.h"
 #include "engine/services.h"
@@ -104,6 +106,8 @@ public:
     // holds, kept by the intro's controller so that he comes back with it.
     std::vector<std::string> weapon_list;
     std::string intro_weapon;
+    // The teammates drawn for this stage, brought in at its start and at every respawn.
+    std::vector<std::string> team_list;
 
     // Tables.
     GameRecord ds_game;
@@ -123,6 +127,8 @@ public:
     MoneyTable ds_money;
     StatsTable ds_stats;
     RespawnRecord ds_respawn;
+    BotTable ds_bot;
+    TeamTable ds_team;
     LocaleTable locale;
     // The particle systems and types.
     ParticleTable prt;

@@ -1,11 +1,11 @@
 #pragma once
-// The respawn table `ds_respawn`'s builder: free respawns, their price and the skill list.
+// The respawn table `ds_respawn`'s builder: the respawn blast, the invulnerability after a
+// respawn, the arena's distance rule and the wait from a death to its handling.
 
 namespace qx3 {
 
 class Game;
 
-// Stand-in: builds the table at its place in the boot order.
 void sc_respawn_config(Game& g);
 
 } // namespace qx3

@@ -64,13 +64,16 @@ template <class T> Kind kind_of()
 // Declares a kind inside its class: its name, its parent and its factory. The registration
 // runs before main, so a room map can name any kind that is linked in. The parent named must
 // be a base of the class, so the kind tree and the class tree cannot disagree.
-#define QX3_KIND(T, P)                                                                             \
+#define QX3_KIND(T, P) QX3_KIND_NAMED(T, #T, P)
+
+// As QX3_KIND, for a kind whose game name cannot be a class name (a C++ keyword).
+#define QX3_KIND_NAMED(T, NAME, P)                                                                 \
     static ::qx3::Kind static_kind()                                                               \
     {                                                                                              \
         static_assert(std::is_base_of_v<P, T> && !std::is_same_v<P, T>,                            \
                       #T "'s kind parent " #P " must be a base class of " #T);                     \
         static const ::qx3::Kind k = ::qx3::kinds::add(                                            \
-            #T, P::static_kind(), [] { return std::unique_ptr<::qx3::Instance>(new T()); });       \
+            NAME, P::static_kind(), [] { return std::unique_ptr<::qx3::Instance>(new T()); });     \
         return k;                                                                                  \
     }                                                                                              \
     ::qx3::Kind kind() const override                                                              \

@@ -11,14 +11,6 @@
 namespace qx3 {
 namespace {
 
-// The death screen is built afresh at every showing.
-void show_crash_screen(Game& g)
-{
-    sc_ui_clear(g, screen_crash);
-    sc_ui_crash(g);
-    sc_ui_show(g, screen_crash);
-}
-
 bool cheat_running(Game& g)
 {
     for (control_skill* b : g.all<control_skill>())
@@ -30,7 +22,7 @@ bool cheat_running(Game& g)
 void speedrun_crash(Game& g)
 {
     if (g.ds_respawn.respawn) {
-        show_crash_screen(g);
+        sc_crash_screen(g);
         return;
     }
     sc_mark(g, cmd_save);
@@ -48,7 +40,7 @@ void stage_crash(Game& g)
             sc_art_free_respawn(g);
     }
     if (!sc_hero(g))
-        show_crash_screen(g);
+        sc_crash_screen(g);
 }
 
 // A death before the first respawn point would leave the intro with no hero and no way
@@ -65,6 +57,13 @@ void intro_crash(controller_game& self)
 }
 
 } // namespace
+
+void sc_crash_screen(Game& g)
+{
+    sc_ui_clear(g, screen_crash);
+    sc_ui_crash(g);
+    sc_ui_show(g, screen_crash);
+}
 
 void sc_level_crash(controller_game& self)
 {

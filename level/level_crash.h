@@ -4,7 +4,11 @@
 
 namespace qx3 {
 
+class Game;
 class controller_game;
+
+// The death screen, built afresh at every showing.
+void sc_crash_screen(Game& g);
 
 void sc_level_crash(controller_game& self);
 

@@ -2,6 +2,8 @@
 
 #include "core/hook_log.h"
 
+#include <string>
+
 namespace qx3 {
 
 QX3_KIND_TO_COME(particle_wall_destroy);
@@ -30,6 +32,11 @@ void sc_shader_damage(Entity& self)
 void effect_create(Entity& self, std::string_view effect)
 {
     hook_note(self.game(), effect);
+}
+
+void particle_wave_create(Game& g, double, double, double radius, Color)
+{
+    hook_note(g, "particle_wave_create " + std::to_string(static_cast<int>(radius)));
 }
 
 void particle_blood_create(Game& g, const BloodDrop& /*drop*/)

@@ -26,6 +26,9 @@ struct BloodDrop {
     double speed = 1, size = 1;
     Color color = 0;
 };
+// Stand-in: a wave of that radius and colour spreading from (x, y), where a fighter is
+// brought in.
+void particle_wave_create(Game& g, double x, double y, double radius, Color color);
 // Stand-in: the blood drop object `particle_blood`.
 void particle_blood_create(Game& g, const BloodDrop& drop);
 // Stand-ins: an arrow over an open finish, every such arrow removed, and the freed partner of

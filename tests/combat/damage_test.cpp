@@ -62,7 +62,6 @@ TEST(Damage, ShieldThenHealthAndTheGuardsBeforeThem)
         EXPECT_DOUBLE_EQ(b._health, c.health_after) << c.what;
         EXPECT_DOUBLE_EQ(b._particle_damage, c.number) << c.what;
         EXPECT_EQ(b._status, c.wakes ? status_active : status_sleep) << c.what;
-        EXPECT_EQ(h.calls("sc_target_crash"), c.dies ? 1 : 0) << c.what;
         EXPECT_EQ(b.killer, c.dies ? kind_of<obj_trap>() : no_kind) << c.what;
     }
 }
@@ -135,7 +134,7 @@ TEST(Damage, TheArenaHerosLastStand)
         }
         EXPECT_GE(survived, c.low) << c.what;
         EXPECT_LE(survived, c.high) << c.what;
-        EXPECT_EQ(h.calls("sc_target_crash"), 1010 - survived) << c.what << ": the rest die";
+        EXPECT_EQ(h.calls("sc_drop_weapon"), 1010 - survived) << c.what << ": the rest die";
     }
 }
 

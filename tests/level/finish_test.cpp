@@ -99,15 +99,15 @@ TEST_F(FinishTest, TakingTheOpenFinishWinsSavesAndAsksForTheFinishScreen60StepsL
     hero_in_finish();
     start(mode_speedrun);
     g->speedrun_steps = 600;
-    Entity& enemy = static_cast<Entity&>(g->create(test::enemy_kind(), 2500, 600));
+    g->create(test::enemy_kind(), 2500, 600);
     steps(1);
     const std::string partner = finish()->hero_id;
     int taken = 0;
     for (; !g->win && taken < 10; ++taken)
         steps(1);
     ASSERT_TRUE(g->win);
-    EXPECT_EQ(enemy._health, 0) << "the enemies left are removed";
-    EXPECT_EQ(enemy.killer, kind_of<controller_game>());
+    EXPECT_EQ(g->count(test::enemy_kind()), 0) << "the enemies left are removed";
+    EXPECT_EQ(g->kill, 0) << "and the finish's kills count for nobody";
     EXPECT_EQ(heard("snd_finish_1"), 1);
     EXPECT_EQ(count("sc_analitics_log finish"), 1);
     EXPECT_EQ(count("particle_cinema"), 1);

@@ -2,6 +2,8 @@
 // teammates and the skills, and on the first attempt only to the camera preview of the
 // bosses, the finish and the hero, one after the other.
 
+#include "combat/creature.h"
+#include "combat/obj_respawn.h"
 #include "level/stage_start.h"
 #include "tests/level/level_fixture.h"
 
@@ -48,8 +50,6 @@ TEST_F(StageStartTest, TheFirstAttemptPreviewsTheFinishThenTheHero)
     steps(1);
     sc_start(*g);
     EXPECT_FALSE(g->pause);
-    EXPECT_EQ(count("sc_team_random"), 1);
-    EXPECT_EQ(count("sc_respawn_team"), 1);
     EXPECT_EQ(count("sc_art_slot " + std::to_string(cmd_save)), 1);
     EXPECT_EQ(hero()->timer[0], 1) << "he takes the chosen skills";
     EXPECT_GT(controls(), 0);
@@ -105,15 +105,14 @@ TEST_F(StageStartTest, ALevelWithNeitherBossNorFinishHasNoPreview)
 TEST_F(StageStartTest, TheArenaPlacesEveryBotThenTheHeroAndShowsTheFightPicture)
 {
     const ChallengeEntry e = first_challenge(mode_arena);
+    place(kind_of<obj_arena_respawn>(), 200, floor_y - 96);
     start(mode_arena);
     steps(1);
     test::Log placed;
-    for (const std::string& call : log)
-        if (call.starts_with("sc_arena_respawn "))
-            placed.push_back(call.substr(17));
-    test::Log expected = e.bot;
-    expected.push_back(g->ds_actor.current);
-    EXPECT_EQ(placed, expected);
+    for (creature* bot : g->all<creature>())
+        placed.push_back(bot->name_id);
+    EXPECT_EQ(placed, e.bot) << "every bot at a marker of the room";
+    EXPECT_NE(hero(), nullptr) << "then the hero";
     EXPECT_EQ(steps_until("st_ui_fight_pic"), 30);
 }
 

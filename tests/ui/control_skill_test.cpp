@@ -16,7 +16,8 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        g->create<actor>(400, 300);
+        // He floats where he stands, so that falling out of the room never ends his skill.
+        g->create<actor>(400, 300).gravity_air = 0;
         skill = &element<control_skill>(screen_control, 900, 600);
         sc_ui_show(*g, screen_control);
         g->hook_log = &log;

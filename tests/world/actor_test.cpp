@@ -127,14 +127,14 @@ TEST(Hero, PausedHeDoesNothingButAfterTheWinHeStaysInvulnerable)
 TEST(Hero, FallingOutOfTheRoomKillsHimAsATrapDoes)
 {
     test::Level l;
-    auto& h = l.hero(400, 300);
+    l.hero(400, 300);
     Log log;
     l.g->hook_log = &log;
     l.steps(120);
     l.g->hook_log = nullptr;
-    EXPECT_DOUBLE_EQ(h._health, 0);
-    EXPECT_EQ(h.killer, kind_of<obj_trap>());
-    EXPECT_EQ(std::count(log.begin(), log.end(), "sc_target_crash"), 1);
+    EXPECT_EQ(l.g->first<actor>(), nullptr) << "he died";
+    EXPECT_TRUE(l.g->crash);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "sc_drop_meat"), 1) << "once";
 }
 
 TEST(Hero, LandingPlaysOneFootstepUnlessAWallTouchesHim)

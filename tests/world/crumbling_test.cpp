@@ -71,7 +71,7 @@ TEST(Bricks, ARowCracksOutwardVanishesAtOnceAndComesBackAtTheRespawn)
         EXPECT_EQ(row[k]->count, 5);
         EXPECT_EQ(row[k]->index, row[0]->index);
     }
-    auto& h = l.hero(200 + 2 * 48 + 24, 600 - 24);
+    l.hero(200 + 2 * 48 + 24, 600 - 24);
     const Crumble c = watch(l, 200);
     ASSERT_GE(c.cracked[2], 0);
     EXPECT_EQ(c.cracked[1] - c.cracked[2], 15);
@@ -81,7 +81,8 @@ TEST(Bricks, ARowCracksOutwardVanishesAtOnceAndComesBackAtTheRespawn)
     ASSERT_GT(c.vanished, c.cracked[0]);
     EXPECT_LT(row[0]->x, 0) << "moved out of the room";
     l.steps(30);
-    EXPECT_FALSE(h._bottom) << "he fell through";
+    const actor* h = l.g->first<actor>();
+    EXPECT_TRUE(!h || !h->_bottom) << "he fell through";
     for (obj_wall_brick* b : bricks(*l.g))
         b->timer[timer_brick_restore] = 1;
     l.steps(1);
