@@ -30,6 +30,7 @@ namespace qx3 {
     X(obj_bullet_laser)                                                                            \
     X(obj_cactus)                                                                                  \
     X(obj_lava_ball)                                                                               \
+    X(obj_turel)                                                                                   \
     X(obj_respawn_zone_no)                                                                         \
     X(st_ui_info)                                                                                  \
     X(controller_game)                                                                             \

@@ -31,4 +31,9 @@ void sc_mark_ini_clear(Game& g)
     hook_note(g, "sc_mark_ini_clear");
 }
 
+void sc_mark_trap_math(Entity& trap)
+{
+    hook_note(trap.game(), "sc_mark_trap_math");
+}
+
 } // namespace qx3

@@ -14,5 +14,7 @@ void sc_mark_dinamic_draw(Entity& self);
 // restart), and the kept marks cleared.
 void sc_mark(Game& g, int command);
 void sc_mark_ini_clear(Game& g);
+// Stand-in: a trap's blood mark recorded, so a restart shows it again.
+void sc_mark_trap_math(Entity& trap);
 
 } // namespace qx3

@@ -1,16 +1,30 @@
 #include "world/gadgets.h"
 
-namespace qx3 {
+#include "core/kind_names.h"
+#include "world/actor.h"
+#include "world/obj_key.h"
+#include "world/obj_wall_box.h"
 
-QX3_KIND_TO_COME(obj_jumper);
-QX3_KIND_TO_COME(obj_portal);
-QX3_KIND_TO_COME(obj_stick_top);
-QX3_KIND_TO_COME(obj_laser);
-QX3_KIND_TO_COME(obj_button_laser);
+namespace qx3 {
 
 void sc_portal_math(Entity& self)
 {
     count_down(self.portal_timer);
+}
+
+std::vector<Kind> gadget_bodies()
+{
+    std::vector<Kind> out{kind_of<actor>(), kind_of<obj_wall_box>(), kind_of<obj_key>()};
+    for (Kind k : {named_enemy_ground(), named_friend_ground(), named_obj_bullet_grenade(),
+                   named_obj_meat(), named_obj_lava_ball(), named_obj_item()})
+        if (k)
+            out.push_back(k);
+    return out;
+}
+
+bool gadget_moves(const Instance& body)
+{
+    return !(body.is<obj_key>() && body.as<obj_key>()._static);
 }
 
 } // namespace qx3

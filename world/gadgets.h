@@ -5,7 +5,14 @@
 
 namespace qx3 {
 
-// Stand-in: a body passing through portals; today only its portal timer runs down.
+// Each body counts its portal cooldown down in its step, so a portal does not send it back
+// at once.
 void sc_portal_math(Entity& self);
+
+// The loose bodies and walkers gadgets act on, of the kinds the game has.
+std::vector<Kind> gadget_bodies();
+
+// Whether a body is one a gadget moves: a placed, fixed pickup or key is not.
+bool gadget_moves(const Instance& body);
 
 } // namespace qx3
