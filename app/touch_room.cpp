@@ -2,6 +2,7 @@
 
 #include "app/color_layer.h"
 #include "core/game.h"
+#include "engine/camera.h"
 #include "ui/playing_screen.h"
 #include "world/actor.h"
 #include "world/obj_wall.h"
@@ -28,9 +29,12 @@ void wall(RoomData& r, double x, double y, double w, double h)
     p.height = h;
 }
 
-// The room has no level controller, so it builds the playing screen's controls itself.
-const bool touch_room_code =
-    room_code::add(touch_room, [](World& w) { sc_playing_screen_ensure(static_cast<Game&>(w)); });
+// The room has no level controller, so it builds the playing screen's controls and its
+// plain view on the hero itself.
+const bool touch_room_code = room_code::add(touch_room, [](World& w) {
+    sc_playing_screen_ensure(static_cast<Game&>(w));
+    view_hold_centred(w, kind_of<actor>());
+});
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "core/actor_table.h"
 #include "core/balance_tables.h"
 #include "core/bot_table.h"
+#include "core/camera_record.h"
 #include "core/challenge_table.h"
 #include "core/codes.h"
 #include "core/cost_table.h"
@@ -133,6 +134,8 @@ public:
     // The particle systems and types.
     ParticleTable prt;
     MusicRecord ds_music;
+    // The level camera, built by the level controller of each level room.
+    CameraRecord camera;
 
 private:
     void progress_not_kept(const std::string& why) const;

@@ -22,11 +22,10 @@ double chase(double start, double size, double target, double border, double spe
     return start + move;
 }
 
+// A view larger than the room sits at the room's left or top edge.
 double keep_inside(double start, double size, double room)
 {
-    if (size >= room)
-        return start;
-    return std::clamp(start, 0.0, room - size);
+    return std::max(0.0, std::min(start, room - size));
 }
 
 } // namespace
@@ -43,6 +42,25 @@ void follow_view(World& world)
                       world.room_width());
     v.y = keep_inside(chase(v.y, v.height, target->y, v.border_y, v.speed_y), v.height,
                       world.room_height());
+}
+
+void view_hold_centred(World& world, Kind kind)
+{
+    View& v = world.view;
+    const Display& d = world.display;
+    if (d.gui_width > 0 && d.gui_height > 0) {
+        v.port_width = d.gui_width;
+        v.port_height = d.gui_height;
+    }
+    v.width = v.port_width;
+    v.height = v.port_height;
+    v.angle = 0;
+    v.follow = none;
+    v.follow_kind = kind;
+    v.border_x = v.width / 2;
+    v.border_y = v.height / 2;
+    v.speed_x = v.speed_y = -1;
+    follow_view(world);
 }
 
 } // namespace qx3

@@ -57,6 +57,14 @@ bool shows_on_a_screen()
     return asked && name == asked;
 }
 
+// Pictures that meet in the room meet on the screen at any zoom: an upright picture's edges
+// go to whole pixels, so neighbouring tiles share theirs with no gap or overlap between them.
+SDL_FRect whole_pixels(const SDL_FRect& r)
+{
+    const float left = std::round(r.x), top = std::round(r.y);
+    return {left, top, std::round(r.x + r.w) - left, std::round(r.y + r.h) - top};
+}
+
 int frame_index(double frame, int frames)
 {
     return ((static_cast<int>(std::floor(frame)) % frames) + frames) % frames;
@@ -261,14 +269,16 @@ void SdlRenderer::sprite(const SpriteDraw& d)
     // The origin stays the point the sprite is placed and turned by, mirrored or not.
     const SDL_FPoint centre{static_cast<float>((sx < 0 ? src.w - ox : ox) * std::abs(sx)),
                             static_cast<float>((sy < 0 ? src.h - oy : oy) * std::abs(sy))};
-    const SDL_FRect dst{static_cast<float>(x - centre.x), static_cast<float>(y - centre.y),
-                        static_cast<float>(w), static_cast<float>(h)};
+    SDL_FRect dst{static_cast<float>(x - centre.x), static_cast<float>(y - centre.y),
+                  static_cast<float>(w), static_cast<float>(h)};
     const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_Texture* tex = d.silhouette ? t->white : t->normal;
     const SDL_Color c = sdl_color(d.tint, d.alpha);
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
     const double angle = d.angle - (world_pass_ ? view_angle_ : 0);
+    if (angle == 0)
+        dst = whole_pixels(dst);
     SDL_RenderCopyExF(sdl_, tex, &src, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 

@@ -17,6 +17,7 @@
 #include "presentation/themes.h"
 #include "screens/finish_screen.h"
 #include "screens/in_level_screens.h"
+#include "ui/control.h"
 #include "ui/hud.h"
 #include "ui/playing_screen.h"
 #include "ui/screen.h"
@@ -42,6 +43,12 @@ void reset_level(Game& g)
     r.art.clear();
     g.collision_dinamic_wall =
         g.count(kind_of<obj_wall_dinamic>()) > 0 || g.count(kind_of<obj_wall_box>()) > 0;
+}
+
+bool map_held(const Game& g)
+{
+    const control_map* map = g.first<control_map>();
+    return map && map->pressed;
 }
 
 void open_finishes(Game& g)
@@ -120,7 +127,7 @@ void controller_game::on_room_start()
 void controller_game::on_step()
 {
     Game& g = game();
-    sc_camera_math(g);
+    sc_camera_math(g, map_held(g));
     if (!win) {
         win = sc_finish_check(g);
         if (win)

@@ -117,14 +117,6 @@ void actor::on_collision(Instance& other, Kind /*with*/)
 }
 
 // In every room the view keeps him in its middle.
-void actor::on_room_start()
-{
-    View& v = game().view;
-    v.follow_kind = kind_of<actor>();
-    v.border_x = v.width / 2;
-    v.border_y = v.height / 2;
-}
-
 void actor::on_draw()
 {
     sc_shader_damage(*this);

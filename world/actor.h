@@ -17,7 +17,6 @@ public:
     void on_step() override;
     std::vector<Kind> collision_kinds() const override;
     void on_collision(Instance& other, Kind with) override;
-    void on_room_start() override;
     void on_draw() override;
     void on_destroy() override;
 

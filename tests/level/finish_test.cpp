@@ -5,6 +5,7 @@
 
 #include "core/challenge_progress.h"
 #include "level/finish.h"
+#include "presentation/particle_cinema.h"
 #include "tests/level/level_fixture.h"
 #include "world/obj_wall.h"
 #include "world/pause.h"
@@ -110,7 +111,7 @@ TEST_F(FinishTest, TakingTheOpenFinishWinsSavesAndAsksForTheFinishScreen60StepsL
     EXPECT_EQ(g->kill, 0) << "and the finish's kills count for nobody";
     EXPECT_EQ(heard("snd_finish_1"), 1);
     EXPECT_EQ(count("sc_analitics_log finish"), 1);
-    EXPECT_EQ(count("particle_cinema"), 1);
+    EXPECT_EQ(g->count(kind_of<particle_cinema>()), 1);
     EXPECT_EQ(count("sc_money_bank"), 1);
     EXPECT_EQ(sc_best_time(*g, sc_challenge_name(*g)), sc_time_hundredths(g->speedrun_steps, 60))
         << "the run's time is saved";

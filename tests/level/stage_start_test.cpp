@@ -5,7 +5,10 @@
 #include "combat/creature.h"
 #include "combat/obj_respawn.h"
 #include "level/stage_start.h"
+#include "presentation/particle_cinema.h"
 #include "tests/level/level_fixture.h"
+
+#include <algorithm>
 
 namespace qx3 {
 namespace {
@@ -15,7 +18,26 @@ using test::LevelTest;
 class StageStartTest : public LevelTest {
 protected:
     StageStartTest() { hero_at(300, floor_y - 24); }
-    // Steps until a call shows up in the log, and answers how many steps that took.
+    // Steps until the view follows that instance, and answers how many steps that took.
+    int steps_until_view_on(Id id, int limit = 400)
+    {
+        for (int n = 1; n <= limit; ++n) {
+            steps(1);
+            if (g->view.follow == id)
+                return n;
+        }
+        return -1;
+    }
+    // Steps until the preview hands the view back to whichever hero there is.
+    int steps_until_preview_ends(int limit = 400)
+    {
+        for (int n = 1; n <= limit; ++n) {
+            steps(1);
+            if (g->view.follow == none && g->view.follow_kind == kind_of<actor>())
+                return n;
+        }
+        return -1;
+    }
     int steps_until(const std::string& call, int limit = 400)
     {
         const int before = count(call);
@@ -26,6 +48,7 @@ protected:
         }
         return -1;
     }
+    particle_cinema& bars() { return g->create<particle_cinema>(0, 0); }
 };
 
 TEST_F(StageStartTest, AStageWaitsOnItsStartScreenAndOtherModesPlayAtOnce)
@@ -48,16 +71,23 @@ TEST_F(StageStartTest, TheFirstAttemptPreviewsTheFinishThenTheHero)
     place(kind_of<obj_finish>(), 2500, floor_y - 48);
     start(mode_stage);
     steps(1);
+    particle_cinema& cinema = bars();
     sc_start(*g);
     EXPECT_FALSE(g->pause);
     EXPECT_EQ(count("sc_art_slot " + std::to_string(cmd_save)), 1);
     EXPECT_EQ(hero()->timer[0], 1) << "he takes the chosen skills";
     EXPECT_GT(controls(), 0);
     EXPECT_EQ(controls_shown(), 0) << "no controls during the preview";
-    EXPECT_EQ(steps_until("sc_camera_preview obj_finish"), 1);
-    EXPECT_EQ(steps_until("sc_camera_preview actor"), 90);
-    EXPECT_EQ(steps_until("sc_camera_postview"), 30);
-    EXPECT_EQ(count("sc_cinema_close"), 1);
+    EXPECT_EQ(steps_until_view_on(finish()->id()), 1);
+    const View& v = g->view;
+    EXPECT_GT(v.speed_x, 0) << "the pan crosses the level at a speed of its own";
+    steps(60);
+    EXPECT_NEAR(v.x + v.width / 2, std::min(finish()->x, g->room_width() - v.width / 2), 1)
+        << "the pan and the glide have reached it";
+    EXPECT_EQ(steps_until_view_on(hero()->id()), 90 - 60);
+    EXPECT_TRUE(cinema.active);
+    EXPECT_EQ(steps_until_preview_ends(), 30);
+    EXPECT_FALSE(cinema.active) << "the bars slide out";
     EXPECT_EQ(controls_shown(), controls());
     EXPECT_EQ(steps_until("st_ui_fight_pic"), 30);
 }
@@ -69,9 +99,24 @@ TEST_F(StageStartTest, BossesArePreviewedFirstTheFlyingOneTakingTheView)
     start(mode_stage);
     steps(1);
     sc_start(*g);
-    EXPECT_EQ(count("sc_camera_preview boss_ground"), 1);
-    EXPECT_EQ(count("sc_camera_preview boss_fly"), 1);
-    EXPECT_EQ(steps_until("sc_camera_postview"), 90 + 1 + 30) << "no finish: on to the hero";
+    EXPECT_EQ(g->view.follow, g->first(test::boss_fly_kind())->id());
+    EXPECT_EQ(steps_until_view_on(hero()->id()), 90 + 1) << "no finish: on to the hero";
+    EXPECT_EQ(steps_until_preview_ends(), 30);
+}
+
+TEST_F(StageStartTest, AHeroKilledDuringThePreviewStillEndsItAndLeavesTheRestToHisDeath)
+{
+    place(kind_of<obj_finish>(), 2500, floor_y - 48);
+    start(mode_stage);
+    steps(1);
+    particle_cinema& cinema = bars();
+    sc_start(*g);
+    steps(10);
+    kill_hero();
+    EXPECT_EQ(steps_until_preview_ends(), 81 + 1) << "no hero to show: the next step ends it";
+    EXPECT_FALSE(cinema.active);
+    EXPECT_EQ(controls_shown(), 0) << "the death screen comes, not the controls";
+    EXPECT_EQ(steps_until("st_ui_fight_pic"), 30);
 }
 
 TEST_F(StageStartTest, NoPreviewOnTheSecondAttempt)
@@ -87,9 +132,7 @@ TEST_F(StageStartTest, NoPreviewOnTheSecondAttempt)
     EXPECT_GT(controls(), 0);
     EXPECT_EQ(controls_shown(), controls()) << "straight to play";
     steps(200);
-    EXPECT_EQ(count("sc_camera_preview boss_ground"), 0);
-    EXPECT_EQ(count("sc_camera_preview obj_finish"), 0);
-    EXPECT_EQ(count("sc_camera_postview"), 0);
+    EXPECT_EQ(g->view.follow_kind, kind_of<actor>()) << "the camera stays on the hero";
     EXPECT_EQ(count("st_ui_fight_pic"), 1) << "a boss level still shows the fight picture";
 }
 
@@ -98,7 +141,7 @@ TEST_F(StageStartTest, ALevelWithNeitherBossNorFinishHasNoPreview)
     start(mode_stage);
     sc_start(*g);
     steps(200);
-    EXPECT_EQ(count("sc_camera_postview"), 0);
+    EXPECT_EQ(g->view.follow_kind, kind_of<actor>());
     EXPECT_EQ(count("st_ui_fight_pic"), 0);
 }
 

@@ -224,8 +224,7 @@ TEST(HeroRoom, PlacedWallsTakeTheSizeOfTheirRectangle)
     auto* floor = g->all<obj_wall_static>().at(0);
     EXPECT_DOUBLE_EQ(floor->width, 1280);
     EXPECT_DOUBLE_EQ(floor->box().right, 1280);
-    EXPECT_EQ(g->view.follow_kind, kind_of<actor>()) << "the view keeps him in its middle";
-    EXPECT_DOUBLE_EQ(g->view.border_x, g->view.width / 2);
+    EXPECT_EQ(g->view.follow_kind, no_kind) << "the hero leaves the view to the room";
     EXPECT_EQ(g->count(kind_of<control_jump>()), 0) << "a plain room builds no screen";
     test::steps(*g, 60);
     EXPECT_TRUE(g->all<actor>().at(0)->_bottom);
