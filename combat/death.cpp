@@ -6,6 +6,7 @@
 #include "combat/pickups.h"
 #include "core/death_screens.h"
 #include "core/kind_names.h"
+#include "presentation/camera.h"
 #include "world/actor.h"
 #include "world/obj_trap.h"
 
@@ -121,6 +122,7 @@ void sc_crash_actor(actor& self)
         self.cap.clear();
     sc_cap(self);
     sc_drop_weapon(self);
+    sc_camera_shake(g, self.x, self.y);
     show_death_screen(g, &DeathScreens::hero_down);
     g.destroy(self);
 }

@@ -2,8 +2,10 @@
 // the stage's free respawn spent only when he comes back, and the intro bringing him back
 // even before he has recorded a respawn point.
 
+#include "combat/damage.h"
 #include "tests/level/level_fixture.h"
 #include "ui/control_skill.h"
+#include "world/obj_trap.h"
 
 namespace qx3 {
 namespace {
@@ -29,6 +31,16 @@ protected:
         g->ds_respawn.y = y;
     }
 };
+
+TEST_F(HeroDeathTest, HisDeathShakesTheCameraWhereHeFell)
+{
+    first_challenge(mode_speedrun);
+    start(mode_speedrun);
+    steps(1);
+    ASSERT_EQ(g->camera.shake.shake, 0);
+    sc_target_damage(*hero(), infinite, kind_of<obj_trap>());
+    EXPECT_EQ(g->camera.shake.shake, g->camera.shake.timer);
+}
 
 TEST_F(HeroDeathTest, ASpeedrunWithAPointShowsTheDeathScreen)
 {
