@@ -4,6 +4,7 @@
 #include "assets/flag_art.h"
 #include "assets/fonts.h"
 #include "assets/hero_art.h"
+#include "assets/hud_art.h"
 #include "assets/level_art.h"
 #include "assets/menu_art.h"
 #include "assets/particle_art.h"
@@ -27,6 +28,7 @@ std::vector<Art> game_art()
     add_hero_art(art);
     add_preview_art(art);
     add_ui_art(art);
+    add_hud_art(art);
     add_menu_art(art);
     add_story_art(art);
     add_flag_art(art);

@@ -146,10 +146,10 @@ void controller_game::on_end_step()
 void controller_game::on_draw_end()
 {
     Game& g = game();
-    sc_draw_bar_controller(g);
+    sc_draw_bar_controller(g, !sc_intro_ambient(g));
     Instance* hero = sc_hero(g);
     if (hero && hero->visible)
-        sc_draw_cursor(*hero);
+        sc_draw_cursor(hero->as<Entity>(), win);
 }
 
 void controller_game::on_timer(int n)

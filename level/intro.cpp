@@ -17,4 +17,9 @@ bool sc_intro_win(Game& /*g*/)
     return false;
 }
 
+bool sc_intro_ambient(Game& /*g*/)
+{
+    return false;
+}
+
 } // namespace qx3

@@ -8,5 +8,7 @@ class Game;
 // Stand-ins: the intro's own controller, and whether its intro has been won.
 void controller_intro_create(Game& g);
 bool sc_intro_win(Game& g);
+// Stand-in: the intro's opening phase runs (the hero holds no weapon yet); false outside it.
+bool sc_intro_ambient(Game& g);
 
 } // namespace qx3
