@@ -3,6 +3,8 @@
 #include "assets/palette.h"
 #include "engine/maths.h"
 
+#include <tuple>
+
 namespace qx3 {
 namespace {
 
@@ -47,6 +49,33 @@ void fragment(Canvas& c, int f)
     c.outlined_polygon(shapes[f % 4], 0xE8E8E8, 1.5);
 }
 
+// A thin ring, soft on both sides, that a shock wave scales to its radius.
+void wave_ring(Canvas& c, int)
+{
+    constexpr int segments = 72;
+    for (int n = 0; n < segments; ++n) {
+        const double a = n * 360.0 / segments, b = (n + 1) * 360.0 / segments;
+        for (auto [r, width, alpha] : {std::tuple{58.0, 9.0, 0.25}, {58.0, 4.0, 0.9}})
+            c.line(64 + r * dcos(a), 64 - r * dsin(a), 64 + r * dcos(b), 64 - r * dsin(b), width,
+                   white, alpha);
+    }
+}
+
+// The flash of a blast: a glowing core with flames of uneven length, each frame its own.
+void blast_flash(Canvas& c, int f)
+{
+    constexpr int rays = 10;
+    std::vector<Point> flame;
+    for (int n = 0; n < 2 * rays; ++n) {
+        const double a = n * 180.0 / rays + f * 11;
+        const double r = n % 2 ? 20.0 : 27.0 + ((n * 7 + f * 3) % 5);
+        flame.push_back({32 + r * dcos(a), 32 - r * dsin(a)});
+    }
+    c.polygon(flame, white, 0.55);
+    c.circle(32, 32, 22, white, 0.7);
+    c.circle(32, 32, 14, white);
+}
+
 } // namespace
 
 void add_particle_art(std::vector<Art>& art)
@@ -55,6 +84,8 @@ void add_particle_art(std::vector<Art>& art)
     add(art, "s_particle_aura", 32, 32, 16, 16, 4, aura_glint);
     add(art, "s_particle_explosion_way_main", 32, 32, 16, 16, 1, fireball);
     add(art, "s_particle_explosion_fragment", 16, 16, 8, 8, 4, fragment);
+    add(art, "s_particle_wave", 128, 128, 64, 64, 1, wave_ring);
+    add(art, "s_particle_explosion", 64, 64, 32, 32, 3, blast_flash);
 }
 
 } // namespace qx3

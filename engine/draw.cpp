@@ -38,7 +38,8 @@ void Draw::sprite(SpriteId sprite, double frame, double x, double y, double xsca
 {
     if (!live() || !world_.sprites.valid(sprite))
         return;
-    world_.renderer->sprite({sprite, frame, x, y, xscale, yscale, angle, tint, a, false});
+    world_.renderer->sprite(
+        {sprite, frame, x, y, xscale, yscale, angle, flat.value_or(tint), a, flat.has_value()});
 }
 
 void Draw::sprites(std::vector<SpriteDraw>& draws)

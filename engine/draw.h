@@ -9,6 +9,7 @@
 #include "engine/room.h"
 #include "engine/sprite_font.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     double alpha = 1;
     FontId font = 0;
     int halign = align_left, valign = align_top;
+    // While set, sprites draw as their shape in this one colour (a hit body's flash); the
+    // world clears it after every instance's draw, so it never spills onto the next one.
+    std::optional<Color> flat;
 
     void sprite(SpriteId sprite, double frame, double x, double y, double xscale = 1,
                 double yscale = 1, double angle = 0, Color tint = c_white, double alpha = 1);

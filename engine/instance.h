@@ -40,6 +40,8 @@ public:
 
     Id id() const { return id_; }
     bool alive() const { return alive_; }
+    // True inside its own destroy handler.
+    bool destroying() const { return destroying_; }
     bool is(Kind k) const { return kind().is(k); }
     template <class T> bool is() const { return is(kind_of<T>()); }
     // This instance as its class; asking for a kind it is not is a fault, caught by the

@@ -87,6 +87,7 @@ void World::draw_pass(DrawPass pass)
             item.inst->on_draw_gui_end();
             break;
         }
+        draw.flat.reset();
     }
 }
 

@@ -1,32 +1,119 @@
 #include "presentation/effects.h"
 
+#include "combat/creature.h"
+#include "core/game.h"
 #include "core/hook_log.h"
+#include "presentation/particle_explosion.h"
+#include "presentation/particle_numeric.h"
+#include "presentation/particle_wave.h"
+#include "presentation/particles.h"
+#include "world/actor.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <string>
 
 namespace qx3 {
 
 QX3_KIND_TO_COME(particle_wall_destroy);
-QX3_KIND_TO_COME(particle_wave);
 QX3_KIND_TO_COME(particle_meat);
 QX3_KIND_TO_COME(particle_blood);
 QX3_KIND_TO_COME(particle_actor_finish);
 QX3_KIND_TO_COME(particle_art_saw);
 QX3_KIND_TO_COME(particle_blaster);
 
-void sc_particle_damage(Entity& self, bool /*on*/)
+namespace {
+
+constexpr Color color_damage_team = 7500543;
+constexpr double count_max = 999;
+constexpr int number_spread = 24;
+constexpr double number_rise = 48;
+
+// Takes the pending sum into `n` when the body may show a number now.
+void take_sum(Entity& self, double& sum, bool pending, double& n)
 {
-    hook_note(self.game(), "sc_particle_damage");
+    if (!pending || self._particle_timer != 0)
+        return;
+    n = sum;
+    sum = 0;
+    self._particle_timer = self.particle_timer;
+}
+
+void show_number(Entity& self, double count)
+{
+    Game& g = self.game();
+    const double x = self.x + g.random.irange(-number_spread, number_spread);
+    auto& p = g.create<particle_numeric>(x, self.y - number_rise);
+    p.color = count < 0 ? self.particle_color_damage : self.particle_color_health;
+    p.count = count;
+    p.timer[0] = 1;
+}
+
+} // namespace
+
+void sc_particle_damage(Entity& self, bool on)
+{
+    self.particle_damage = on;
+    self._particle_damage = 0;
+    self._particle_health = 0;
+    self._particle_timer = 0;
+    self.particle_timer = 8;
+    const bool team = self.is<actor>() || self.is<friend_creature>();
+    self.particle_color_damage = team ? color_damage_team : c_white;
+    self.particle_color_health = 3211056;
+    if (on)
+        sc_shader_damage_set(self);
+}
+
+double sc_particle_damage_count(double sum)
+{
+    const double size = std::min(count_max, std::ceil(std::abs(sum)));
+    return sum < 0 ? -size : size;
 }
 
 void sc_particle_damage_math(Entity& self)
 {
-    hook_note(self.game(), "sc_particle_damage_math");
+    if (self.destroying())
+        self._particle_timer = 0;
+    double n = 0;
+    if (self.particle_damage) {
+        take_sum(self, self._particle_damage, self._particle_damage < 0, n);
+        take_sum(self, self._particle_health, self._particle_health > 0, n);
+        if (self._particle_timer > 0)
+            --self._particle_timer;
+        sc_shader_damage_math(self, -n);
+    }
+    n = sc_particle_damage_count(n);
+    if (n != 0)
+        show_number(self, n);
 }
 
-void sc_shader_damage(Entity& self)
+void sc_shader_damage_set(Entity& self)
 {
-    hook_note(self.game(), "sc_shader_damage");
+    self._sh_color = c_white;
+    self.shader_damage_def = 16;
+    self.shader_damage = 0;
+    self.shader_damage_delay = 16;
+}
+
+void sc_shader_damage_math(Entity& self, double hit)
+{
+    if (hit > 0 && self.shader_damage == 0)
+        self.shader_damage = self.shader_damage_def;
+    if (self.shader_damage < 0) {
+        ++self.shader_damage;
+    } else if (self.shader_damage > 0 && --self.shader_damage == 0) {
+        self.shader_damage = -self.shader_damage_delay;
+    }
+}
+
+bool sc_shader_damage(Entity& self, bool enabled)
+{
+    if (!enabled || self.shader_damage <= 0)
+        return false;
+    self.world().draw.flat = self._sh_color;
+    return true;
 }
 
 void effect_create(Entity& self, std::string_view effect)
@@ -54,9 +141,33 @@ void particle_finish_arrow_destroy(Game& g)
     hook_note(g, "particle_finish_arrow_destroy");
 }
 
-void sc_particle_wave(Game& g, double /*x*/, double /*y*/, double /*radius*/, Color /*color*/)
+void sc_particle_wave(Game& g, double x, double y, double radius, Color color)
 {
-    hook_note(g, "particle_wave");
+    auto& w = g.create<particle_wave>(x, y);
+    w.tint = color;
+    const double half_width = w.sprite == no_sprite ? 1 : w.sprite_info().width / 2.0;
+    w.scale_end = radius / half_width;
+    w.xscale = w.yscale = w.scale_end / 2;
+}
+
+void sc_particle_explosion(Entity& self, double x, double y, double radius, Color color,
+                           bool fragments)
+{
+    Game& g = self.game();
+    radius += g.random.range(48, 144);
+    g.particles.emit(g.prt.prt_sys_bullet, g.prt.prt_explosion_way_main, self.x, self.y,
+                     g.random.irange(1, 2));
+    if (fragments)
+        g.particles.emit(g.prt.prt_sys_bullet, g.prt.prt_explosion_fragment, self.x, self.y,
+                         g.random.irange(3, 5), sc_particle_color(g, g.prt.prt_explosion_fragment));
+    sc_particle_wave(g, x, y, radius, color);
+    auto& flash = g.create<particle_explosion>(x, y);
+    flash.tint = color;
+    if (flash.sprite == no_sprite)
+        return;
+    const double factor = 2 * radius / flash.sprite_info().width;
+    flash.xscale *= factor;
+    flash.yscale *= factor;
 }
 
 void particle_blaster_create(Game& g, const SpriteDraw& /*look*/, double /*depth*/)

@@ -10,11 +10,19 @@
 
 namespace qx3 {
 
-// Stand-ins: damage numbers switched on for a body and turned into numbers each step, and
-// the flash of a hurt body in its draw.
+// Damage numbers and the flash set up for a body, numbers shown or not.
 void sc_particle_damage(Entity& self, bool on);
+// Once a step (and once more from the body's destroy handler, so the killing blow shows at
+// once): at most one number, the sum of the damage, else of the healing, since the last.
 void sc_particle_damage_math(Entity& self);
-void sc_shader_damage(Entity& self);
+// The flash: set up, and counted each step; a hit above 0 starts it on a body at rest.
+void sc_shader_damage_set(Entity& self);
+void sc_shader_damage_math(Entity& self, double hit);
+// In the body's draw before it draws itself: while the flash runs, its sprites draw white in
+// their own shape until its draw ends, and the answer is true.
+bool sc_shader_damage(Entity& self, bool enabled = true);
+// The number a sum shows: its size rounded up, at most 999, with its sign.
+double sc_particle_damage_count(double sum);
 // Stand-in: the effect object of that name (debris of a brick, links of a chain, the flash of
 // a pickup) at the body's place, in its look.
 void effect_create(Entity& self, std::string_view effect);
@@ -35,8 +43,12 @@ void particle_blood_create(Game& g, const BloodDrop& drop);
 // a taken finish.
 void particle_finish_arrow_create(Game& g, double x, double y);
 void particle_finish_arrow_destroy(Game& g);
-// Stand-in: a shock-wave ring at (x, y) in a colour that grows to `radius`.
+// A shock-wave ring at (x, y) in a colour, from half of `radius` growing to it.
 void sc_particle_wave(Game& g, double x, double y, double radius, Color color);
+// A blast at (x, y): fire and, when asked, fragments at the body, a ring and a flash, each
+// wider than `radius` by a random 48 to 144.
+void sc_particle_explosion(Entity& self, double x, double y, double radius, Color color,
+                           bool fragments);
 // Stand-in: the fading after-image of a blaster bolt, drawn as the bolt was.
 void particle_blaster_create(Game& g, const SpriteDraw& look, double depth);
 void particle_actor_finish_create(Game& g, double x, double y, const std::string& hero,

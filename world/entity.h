@@ -145,6 +145,13 @@ public:
     // gained since the last number.
     bool particle_damage = false;
     double _particle_damage = 0, _particle_health = 0;
+    // Steps until the next number may show, and the steps a number keeps the next one off.
+    int _particle_timer = 0, particle_timer = 8;
+    Color particle_color_damage = c_white, particle_color_health = 3211056;
+    // The white flash of a hit body: above 0 the draws left to flash, below 0 the steps left
+    // to rest before another flash may start, 0 idle.
+    int shader_damage = 0, shader_damage_def = 16, shader_damage_delay = 16;
+    Color _sh_color = c_white;
 
     // Health.
     double _health = 0, health_max = 0, health_regen = 0;

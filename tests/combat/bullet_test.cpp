@@ -8,6 +8,7 @@
 #include "combat/bullet_laser.h"
 #include "combat/bullet_railgun.h"
 #include "engine/maths.h"
+#include "presentation/particle_wave.h"
 #include "tests/combat/arena.h"
 #include "tests/hearing.h"
 #include "world/pause.h"
@@ -20,11 +21,6 @@ namespace qx3 {
 namespace {
 
 using test::Arena;
-
-long calls_of(const std::vector<std::string>& log, const std::string& name)
-{
-    return std::count(log.begin(), log.end(), name);
-}
 
 template <class T> T* beam_of(Arena& a, const Entity& owner)
 {
@@ -132,11 +128,12 @@ TEST(RailgunShot, HitsItsTargetThenItsAfterBlastHitsItAgainWithTwoWaves)
     const double one = shot->damage;
     EXPECT_GE(one, 0.65 * 120);
     EXPECT_LE(one, 120);
-    const auto first = r.calls(1);
-    EXPECT_EQ(calls_of(first, "particle_wave"), 1) << "at the wall point, before the hit";
+    r.steps(1);
+    EXPECT_EQ(r.g->all<particle_wave>().size(), 1u) << "at the wall point, before the hit";
     EXPECT_DOUBLE_EQ(r.taken(*r.f), 1.5 * one) << "the shot, then half of it in the blast";
     EXPECT_DOUBLE_EQ(shot->ray_x, r.f->x) << "the ray now ends on the target";
-    EXPECT_EQ(calls_of(r.calls(1), "particle_wave"), 1) << "the second, at the target";
+    r.steps(1);
+    EXPECT_EQ(r.g->all<particle_wave>().size(), 2u) << "the second, at the target";
     const Id id = shot->id();
     r.steps(96); // 99 draws since its launch
     EXPECT_TRUE(r.g->exists(id));

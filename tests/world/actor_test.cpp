@@ -79,8 +79,7 @@ TEST(Hero, HisStepRunsInItsOrderAndHisDrawWritesTheGhostPose)
     l.hero(400, 576);
     l.steps(2);
     // the wall collision shows by the marks it asks of the floor underfoot
-    const Log step{"sc_mark_static_math", "sc_respawn_actor_math", "sc_particle_damage_math",
-                   "sc_shader_damage"};
+    const Log step{"sc_mark_static_math", "sc_respawn_actor_math"};
     EXPECT_EQ(one_step(l), step);
     const actor& h = *l.g->first<actor>();
     EXPECT_DOUBLE_EQ(l.g->ghost_pose.x, h.x) << "his draw leaves his pose for the ghost";
@@ -118,7 +117,7 @@ TEST(Hero, PausedHeDoesNothingButAfterTheWinHeStaysInvulnerable)
     auto& h = l.hero(400, 300);
     sc_pause(*l.g, true);
     l.g->win = true;
-    EXPECT_EQ(one_step(l), (Log{"sc_shader_damage"}));
+    EXPECT_EQ(one_step(l), Log{});
     EXPECT_DOUBLE_EQ(l.g->ghost_pose.x, h.x) << "drawn while paused, his pose is still left";
     EXPECT_DOUBLE_EQ(h.y, 300);
     EXPECT_EQ(h.damage_shield, 2);
