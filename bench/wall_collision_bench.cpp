@@ -1,6 +1,7 @@
 // One step of the hero running and jumping plus 300 walkers falling, walking and bouncing
 // through a room of 500 walls, every body through the full wall collision.
 
+#include "bench/walled_room.h"
 #include "world/actor.h"
 #include "world/entity_setup.h"
 #include "world/obj_wall.h"
@@ -34,21 +35,7 @@ public:
 
 std::unique_ptr<Game> walled_room()
 {
-    auto g = std::make_unique<Game>();
-    g->random.reseed(5);
-    RoomData r;
-    r.name = "bench_walls";
-    r.width = 6400;
-    r.height = 3200;
-    g->add_room(r);
-    g->enter_room("bench_walls");
-    for (int i = 0; i < 500; ++i) {
-        auto& w =
-            g->create<obj_wall_static>(g->random.irange(0, 132) * 48, g->random.irange(1, 66) * 48);
-        w.set_size(48 * g->random.irange(1, 4), 48);
-    }
-    auto& floor = g->create<obj_wall_static>(0, 3152);
-    floor.set_size(6400, 48);
+    auto g = bench::walled_room(5);
     for (int i = 0; i < 300; ++i)
         g->create<bench_walker>(g->random.range(100, 6300), g->random.range(24, 3100));
     auto& hero = g->create<actor>(3200, 3000);

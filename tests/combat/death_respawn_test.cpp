@@ -49,7 +49,9 @@ TEST(ArenaRespawn, ATrapKillCostsTheBotsAFragAndTheBotReturnsFarFromEveryFighter
     a.marker(100, 500);  // exactly 960 from the bot that lives: it qualifies
     a.marker(1500, 500); // 440 from it
     a.marker(2900, 500); // beside the hero
-    a.bot("cfg1", 1060, 500);
+    creature& living = a.bot("cfg1", 1060, 500);
+    living.gravity_air = 0; // held at rest where it stands, so the distances hold
+    living._status_temp = status_sleep;
     creature& doomed = a.bot("cfg2", 2000, 500);
     a.hero(2900, 500).gravity_air = 0;
     a.steps(1);
@@ -62,8 +64,8 @@ TEST(ArenaRespawn, ATrapKillCostsTheBotsAFragAndTheBotReturnsFarFromEveryFighter
     a.steps(1);
     creature* back = a.bot_named("cfg2");
     ASSERT_NE(back, nullptr);
-    EXPECT_DOUBLE_EQ(back->x, 124);
-    EXPECT_DOUBLE_EQ(back->y, 524);
+    EXPECT_NEAR(back->x, 124, 1) << "placed there, it has begun to move";
+    EXPECT_NEAR(back->y, 524, 1) << "placed there, it has begun to fall";
     EXPECT_EQ(a.g->count(kind_of<obj_respawn>()), 0);
 }
 
