@@ -8,6 +8,7 @@
 #include "assets/fonts.h"
 #include "core/controller_total.h"
 #include "core/game.h"
+#include "engine/data_folder.h"
 #include "engine/game_files.h"
 #include "engine/input_script.h"
 #include "engine/sdl_events.h"
@@ -56,6 +57,9 @@ bool prepare(Game& g, const Options& o, const GameFiles& files, InputScript& scr
         g.random.reseed_fresh();
     if (!o.data_dir.empty())
         g.data_dir = o.data_dir;
+    auto analytics = std::make_unique<DesktopAnalytics>();
+    analytics->log_file = data_folder(g.data_dir) / "qx3_analytics.log";
+    g.analytics = std::move(analytics);
     if (!o.input.empty() && !script.load(o.input)) {
         std::cerr << "--input: " << script.error() << '\n';
         return false;

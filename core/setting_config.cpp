@@ -70,6 +70,7 @@ void sc_setting_config(Game& g)
 {
     auto& s = g.ds_setting;
     s = {};
+    s.ads_app_key = QX3_ADS_APP_KEY;
     s.url.game = s.url.android;
     read_saved_settings(g);
     read_consent(g);

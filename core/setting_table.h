@@ -25,9 +25,9 @@ struct SettingTable {
             std::string ios;
         } developer;
     } url;
-    // The ad network's application key for this game. The leaderboard ids are the challenge
-    // table's own.
-    std::string ads_app_key = "0123456789abcdef0123456789abcdef0123456789abcdef";
+    // The ad network's application key for this game, a build setting kept out of the
+    // sources (QX3_ADS_APP_KEY). The leaderboard ids are the challenge table's own.
+    std::string ads_app_key;
     struct {
         bool ads = true, init = false;
         int add = 0, add_max = 5;

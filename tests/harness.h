@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace qx3::test {
 
@@ -62,5 +63,11 @@ int run_windowed(const std::string& arguments, const DataFolder& folder);
 void add_art(Game& game);
 // Steps once with a headless renderer and answers the frame it drew.
 Picture picture(Game& game);
+
+// The analytics events a game with the desktop's analytics has sent, as name and JSON text.
+inline const std::vector<std::pair<std::string, std::string>>& analytics_events(const Game& g)
+{
+    return static_cast<const DesktopAnalytics&>(*g.analytics).events;
+}
 
 } // namespace qx3::test

@@ -35,6 +35,12 @@ public:
     {
         log_.calls.push_back("start " + std::to_string(ad_types) + (consent ? " consent" : ""));
     }
+    int ready(int ad_type) const override { return ad_type & ready_types ? 0 : 1; }
+    void show_interstitial() override { log_.calls.push_back("show_interstitial"); }
+    void show_rewarded_video() override { log_.calls.push_back("show_rewarded_video"); }
+
+    // The ad types with an ad ready to show.
+    int ready_types = 0;
 
 private:
     ServiceLog& log_;

@@ -110,7 +110,8 @@ TEST_F(FinishTest, TakingTheOpenFinishWinsSavesAndAsksForTheFinishScreen60StepsL
     EXPECT_EQ(g->count(test::enemy_kind()), 0) << "the enemies left are removed";
     EXPECT_EQ(g->kill, 0) << "and the finish's kills count for nobody";
     EXPECT_EQ(heard("snd_finish_1"), 1);
-    EXPECT_EQ(count("sc_analitics_log finish"), 1);
+    ASSERT_EQ(test::analytics_events(*g).size(), 1u) << "the finish is logged";
+    EXPECT_NE(test::analytics_events(*g)[0].second.find(R"(":"finish"})"), std::string::npos);
     EXPECT_EQ(g->count(kind_of<particle_cinema>()), 1);
     EXPECT_EQ(count("sc_money_bank"), 1);
     EXPECT_EQ(sc_best_time(*g, sc_challenge_name(*g)), sc_time_hundredths(g->speedrun_steps, 60))

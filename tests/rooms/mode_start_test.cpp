@@ -188,8 +188,11 @@ TEST(ModeStart, TheChosenStageOrChallengeIsSavedAndTheStartIsLogged)
     start_challenge(*g, "s12");
     EXPECT_EQ(g.data().read_real("progress", "challenge_current", 0), 18);
     g->hook_log = nullptr;
-    EXPECT_EQ(log, (std::vector<std::string>{"sc_analitics_log start", "sc_mark_ini_clear",
-                                             "sc_analitics_log start", "sc_mark_ini_clear"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"sc_mark_ini_clear", "sc_mark_ini_clear"}));
+    using Event = std::pair<std::string, std::string>;
+    EXPECT_EQ(test::analytics_events(*g),
+              (std::vector<Event>{{"mode", R"({"stage_6":"start/level"})"},
+                                  {"mode", R"({"speedrun_s12":"start"})"}}));
 }
 
 TEST(ModeStart, TheGameModeIsTheOneStarted)
