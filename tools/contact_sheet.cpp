@@ -3,10 +3,8 @@
 //
 //     qx3_contact_sheet sheet.png
 
-#include "assets/art.h"
 #include "assets/fonts.h"
-#include "engine/sdl_renderer.h"
-#include "engine/world.h"
+#include "tools/one_picture.h"
 
 #include <algorithm>
 #include <iostream>
@@ -76,23 +74,10 @@ int main(int argc, char** argv)
         return 2;
     }
     World w;
-    add_game_sprites(w.sprites);
+    enter_picture_room(w, "contact_sheet");
     sc_font_config(w);
-    RoomData r;
-    r.name = "contact_sheet";
-    w.add_room(r);
-    w.enter_room("contact_sheet");
     auto& sheet = w.create<contact_sheet>(0, 0);
     w.display.gui_width = sheet_width;
     w.display.gui_height = lay_out(w, sheet.cells);
-    auto renderer = SdlRenderer::headless(game_painter());
-    SdlRenderer& shown = *renderer;
-    w.renderer = std::move(renderer);
-    w.step();
-    std::string error;
-    if (!save_png(shown.frame(), argv[1], &error)) {
-        std::cerr << error << '\n';
-        return 1;
-    }
-    return 0;
+    return save_one_frame(w, "qx3_contact_sheet", argv[1]) ? 0 : 1;
 }

@@ -3,9 +3,7 @@
 //
 //     qx3_icon qx3.png
 
-#include "assets/art.h"
-#include "engine/sdl_renderer.h"
-#include "engine/world.h"
+#include "tools/one_picture.h"
 
 #include <algorithm>
 #include <iostream>
@@ -49,21 +47,8 @@ int main(int argc, char** argv)
         return 2;
     }
     World w;
-    add_game_sprites(w.sprites);
-    RoomData r;
-    r.name = "icon";
-    w.add_room(r);
-    w.enter_room("icon");
+    enter_picture_room(w, "icon");
     w.create<icon>(0, 0);
     w.display.gui_width = w.display.gui_height = icon_size;
-    auto renderer = SdlRenderer::headless(game_painter());
-    SdlRenderer& shown = *renderer;
-    w.renderer = std::move(renderer);
-    w.step();
-    std::string error;
-    if (!save_png(shown.frame(), argv[1], &error)) {
-        std::cerr << "qx3_icon: " << error << '\n';
-        return 1;
-    }
-    return 0;
+    return save_one_frame(w, "qx3_icon", argv[1]) ? 0 : 1;
 }
