@@ -3,6 +3,7 @@
 // Every test makes as many fresh games as it likes.
 
 #include "core/actor_table.h"
+#include "core/art_table.h"
 #include "core/balance_tables.h"
 #include "core/bot_table.h"
 #include "core/camera_record.h"
@@ -117,6 +118,7 @@ public:
     CostTable ds_cost;
     ActorTable ds_actor;
     WeaponTable ds_weapon;
+    ArtTable ds_art;
     BulletTable ds_bullet;
     ChallengeTable ds_challenge;
     StageTable ds_stage;

@@ -2,6 +2,7 @@
 
 #include "combat/skills.h"
 #include "core/game.h"
+#include "ui/hud.h"
 #include "world/actor.h"
 
 #include <algorithm>
@@ -56,6 +57,16 @@ void control_skill::on_step()
     skill_phase(*this, cmd_update);
     if (skill_timer == none || _skill_timer == skill_timer)
         skill_end(*this);
+}
+
+// The icon shrinks while the skill runs, and an instant one's while it recharges.
+void control_skill::on_draw_gui()
+{
+    if (!active || skill_name.empty() || !game().ds_setting.ui)
+        return;
+    const bool recharging = skill_timer == none && _skill_reload < skill_reload;
+    const double s = _visual_scale * (skill_active || recharging ? 0.7 : 1);
+    sc_draw_art(*this, skill_name, x, y, s);
 }
 
 void sc_control_skill_ready(control_skill& self, const std::string& name, int type, int timer,

@@ -14,7 +14,7 @@ public:
     QX3_KIND(control_skill, control)
     void on_create() override;
     void on_step() override;
-    void on_draw_gui() override {}
+    void on_draw_gui() override;
 
     std::string skill_name;
     int skill_type = none;

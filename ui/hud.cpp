@@ -1,11 +1,14 @@
 #include "ui/hud.h"
 
 #include "combat/creature.h"
+#include "core/controller_total.h"
 #include "core/game.h"
 #include "core/hook_log.h"
 #include "core/kind_names.h"
 #include "core/money.h"
 #include "engine/maths.h"
+#include "presentation/animation.h"
+#include "ui/button.h"
 #include "ui/control_skill.h"
 #include "ui/text.h"
 #include "world/actor.h"
@@ -13,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace qx3 {
@@ -64,14 +68,24 @@ double skill_left(const control_skill& s)
     return percent(s.skill_timer - s._skill_timer, s.skill_timer);
 }
 
-// The skill's icon beside the bar waits for the skill table, which has no pictures yet.
-void draw_skill_time(Game& g, BarBox& box)
+void sprite(Game& g, std::string_view name, double frame, double x, double y, double scale,
+            double angle = 0, Color tint = c_white, double alpha = 1)
+{
+    const SpriteId id = g.sprites.find(name);
+    if (id != no_sprite)
+        g.draw.sprite(id, frame, x, y, scale, scale, angle, tint, alpha);
+}
+
+// The running skill's bar, and its icon tilted above the hero's bars.
+void draw_skill_time(Game& g, double hero_x, BarBox& box)
 {
     const control_skill* s = g.first<control_skill>();
     if (!s || !s->skill_active || !timed_skill(s->skill_type) || s->skill_timer == none)
         return;
     box.up();
     bar(g, box, skill_left(*s), c_bar_skill_back, c_bar_skill, c_bar_skill);
+    if (const ArtEntry* art = g.ds_art.find(s->skill_name))
+        sprite(g, art->skin, 0, hero_x, box.y2 - 48, 0.7, 5);
 }
 
 // Counts drawn as "count/goal": the count right-aligned and the goal left-aligned at one
@@ -89,14 +103,6 @@ void draw_count(Game& g, double x, double y, const CounterStyle& s, int count, i
     small.halign = align_left;
     sc_draw_text(g, n, at, y, big);
     sc_draw_text(g, "/" + std::to_string(goal), at, y, small);
-}
-
-void sprite(Game& g, const char* name, double frame, double x, double y, double scale,
-            double angle = 0, Color tint = c_white, double alpha = 1)
-{
-    const SpriteId id = g.sprites.find(name);
-    if (id != no_sprite)
-        g.draw.sprite(id, frame, x, y, scale, scale, angle, tint, alpha);
 }
 
 // Stand-in: the stage's boss portrait.
@@ -164,6 +170,136 @@ void cursor_speedrun(Game& g, Entity& hero)
         sc_draw_cursor_math(hero, *goal);
 }
 
+int screen_shown(const Game& g)
+{
+    const controller_total* total = g.first<controller_total>();
+    return total ? total->ui_type : screen_none;
+}
+
+// The skill backdrop's tint on the screen shown; none on the start screen.
+std::optional<Color> art_back_tint(const Game& g)
+{
+    switch (screen_shown(g)) {
+    case screen_start:
+        return std::nullopt;
+    case screen_shop_skill:
+        return c_art_back_skill;
+    case screen_shop_hero:
+        return c_art_back_hero;
+    default:
+        return c_art_back;
+    }
+}
+
+// A black fan from angle 0 turning clockwise on screen, in segments of about 12 degrees.
+void draw_dial(Game& g, double x, double y, double radius, int sweep)
+{
+    const int n = round_even_int(sweep / dial_segment);
+    if (n <= 0)
+        return;
+    Draw& d = g.draw;
+    d.color = c_black;
+    d.alpha = 0.7;
+    const double step = static_cast<double>(sweep) / n;
+    for (int i = 0; i < n; ++i) {
+        const double a1 = -i * step, a2 = -(i + 1) * step;
+        d.triangle(x, y, x + lengthdir_x(radius, a1), y + lengthdir_y(radius, a1),
+                   x + lengthdir_x(radius, a2), y + lengthdir_y(radius, a2));
+    }
+    d.color = c_white;
+    d.alpha = 1;
+}
+
+// A whole number as a whole number, a fraction as it is.
+std::string number(double v)
+{
+    char out[32];
+    std::snprintf(out, sizeof out, "%g", v);
+    return out;
+}
+
+// The strength written over the icons of the skills that grow by it.
+std::optional<std::string> art_label(const ArtEntry& art)
+{
+    switch (art._type) {
+    case art_damage:
+        return "+" + number(art.damage);
+    case art_regeneration:
+        return "x" + number(art.rank);
+    case art_rate_of_fire:
+        return "+" + number(art.boost);
+    case art_respawn:
+        return "x" + number(art.count);
+    default:
+        return std::nullopt;
+    }
+}
+
+// A point of a card, `dx`, `dy` from its picture's centre at scale 1, turned with the picture.
+std::pair<double, double> card_point(double cx, double cy, double dx, double dy, double p,
+                                     double angle)
+{
+    const double length = point_distance(0, 0, dx, dy) * p;
+    const double a = point_direction(0, 0, dx, dy) + angle;
+    return {cx + lengthdir_x(length, a), cy + lengthdir_y(length, a)};
+}
+
+// The icon frame of each weapon type; none for the others.
+std::optional<int> weapon_type_frame(int type)
+{
+    switch (type) {
+    case weapon_blaster:
+        return 0;
+    case weapon_rocket:
+        return 1;
+    case weapon_railgun:
+        return 2;
+    case weapon_bfg:
+        return 3;
+    case weapon_laser:
+        return 4;
+    case weapon_grenade:
+        return 5;
+    default:
+        return std::nullopt;
+    }
+}
+
+void draw_equip_badge(button& self, const WeaponCard& card, double cx, double cy, double p)
+{
+    Game& g = self.game();
+    if (card.equip) {
+        if (self.name_id != g.ds_weapon.current) {
+            sc_anim_equip_max(*card.equip);
+            return;
+        }
+        const auto [size, alpha] = sc_anim_equip(*card.equip);
+        sprite(g, "s_ui_equip", 0, cx, cy, 0.5 * p * size, 0, c_white, 0.7 * alpha);
+        return;
+    }
+    const actor* hero = g.first<actor>();
+    if (hero && hero->weapon == self.name_id)
+        sprite(g, "s_ui_equip", 0, cx, cy, 0.5 * p, 0, c_white, 0.7);
+}
+
+// The gun's strength class: a skull, then a bar for each rank, at least three with the empty
+// ones beyond its rank.
+void draw_rank(Game& g, double x, double y, double s, int rank)
+{
+    sprite(g, "s_ui_kill", 0, x - 16 * s, y, 0.8 * s);
+    for (int i = 1; i <= std::max(3, rank); ++i)
+        sprite(g, "s_ui_bar", i <= rank ? 1 : 0, x + i * 48 * s, y, s);
+}
+
+void draw_gun(Game& g, const std::string& skin, double cx, double cy, double p, double angle)
+{
+    const SpriteId id = g.sprites.find(skin);
+    if (id == no_sprite)
+        return;
+    g.draw.silhouette(id, 0, cx + 12 * p, cy + 12 * p, p, p, angle, c_black, 0.4);
+    g.draw.sprite(id, 0, cx, cy, p, p, angle);
+}
+
 } // namespace
 
 void sc_draw_bar_controller(Game& g, bool hero_bar)
@@ -206,7 +342,7 @@ void sc_draw_bar(Entity& self)
         box.up();
         bar(g, box, percent(jet.charge, jet.charge_def), c_black, c_bar_jetpack, c_bar_jetpack);
     }
-    draw_skill_time(g, box);
+    draw_skill_time(g, self.x, box);
 }
 
 void sc_draw_bar_boss_ui(Game& g, double x, double y, const Entity& boss)
@@ -294,6 +430,61 @@ void sc_draw_money(Game& g, long long amount, int type, double x, double y, cons
     if (icon != no_sprite)
         g.draw.sprite(icon, style.icon_frame, x - 48 * style.scale, y, 1.3 * style.scale,
                       1.3 * style.scale, 0, style.icon_color, style.alpha);
+}
+
+std::optional<int> sc_draw_art_sweep(const control_skill& s)
+{
+    const double part = s.skill_active ? s.skill_timer - s._skill_timer : s._skill_reload;
+    const double whole = s.skill_active ? s.skill_timer : s.skill_reload;
+    if (whole <= 0) // no recharge, or an instant skill (`none`) running
+        return std::nullopt;
+    return round_even_int(360 * std::clamp(part / whole, 0.0, 1.0));
+}
+
+void sc_draw_art(Instance& self, std::string_view art, double x, double y, double scale)
+{
+    Game& g = self.game();
+    const ArtEntry* entry = g.ds_art.find(art);
+    if (!entry)
+        return;
+    if (self.is<control_skill>()) {
+        if (std::optional<int> sweep = sc_draw_art_sweep(self.as<control_skill>()))
+            draw_dial(g, x, y, 72 * scale, *sweep);
+    } else if (std::optional<Color> tint = art_back_tint(g)) {
+        sprite(g, "s_art_bg", entry->skin_back, x, y, 1.4 * scale, 0, *tint);
+    }
+    sprite(g, entry->skin, 0, x, y, scale);
+    if (std::optional<std::string> label = art_label(*entry))
+        sc_draw_text(g, *label, x, y - 72 * 0.6 * scale, {.scale = 0.6 * scale});
+}
+
+void sc_draw_weapon_ui(button& self, const WeaponCard& card)
+{
+    Game& g = self.game();
+    const WeaponEntry* gun = g.ds_weapon.find(self.name_id);
+    if (!gun)
+        return;
+    const double p = self.select && card.select ? 1.25 * sc_anim_select(*card.select) : 0.75;
+    const double cx = self.x + card.x_add * p, cy = self.y + card.y_add * p;
+    const bool shop = card.equip != nullptr;
+    if (!self.select)
+        sprite(g, "s_art_bg", card.skin_back, cx, cy, p, 0,
+               screen_shown(g) == screen_shop_weapon ? c_weapon_back_shop : c_black);
+    draw_equip_badge(self, card, cx, cy, p);
+    draw_gun(g, gun->skin, cx, cy, p, self.angle);
+    if (self.select) {
+        if (std::optional<int> frame = weapon_type_frame(gun->_type))
+            sprite(g, "s_weapon_type", *frame, cx + 48 * p, cy + 24 * p, 0.7 * p);
+        draw_rank(g, cx - 48 * p, cy + 48 * p, 0.33 * p, gun->rank);
+    }
+    if (shop && !g.ds_weapon.owns(self.name_id)) {
+        const auto [lx, ly] = card_point(cx, cy, 96, 32, p, self.angle);
+        sprite(g, "s_ui_lock", 0, lx, ly, 0.7 * p, 5);
+    }
+    if (self.select) {
+        const auto [nx, ny] = card_point(cx, cy, 48, -48, p, self.angle);
+        sc_draw_text(g, gun->name, nx, ny, {.scale = 0.4 * p, .angle = self.angle, .font = font_2});
+    }
 }
 
 void sc_draw_finish_count(Game& g, double x, double y, double alpha)

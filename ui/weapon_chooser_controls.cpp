@@ -4,6 +4,8 @@
 #include "core/kind_names.h"
 #include "core/locale.h"
 #include "core/screen_codes.h"
+#include "presentation/animation.h"
+#include "ui/hud.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 #include "world/pause.h"
@@ -119,6 +121,7 @@ void control_weapon_type::on_create()
     y_add = 48 + r.range(-24, 24);
     const int backs = world().sprites[world().sprites.find("s_art_bg")].frames;
     skin_back = backs > 0 ? r.irange(0, backs - 1) : 0;
+    sc_anim_select_set(ds_anim_select);
 }
 
 void control_weapon_type::on_step()
@@ -132,6 +135,14 @@ void control_weapon_type::on_step()
     button::on_step();
     if (active)
         double_click = pressed_down;
+}
+
+void control_weapon_type::on_draw_gui()
+{
+    if (!active)
+        return;
+    sc_draw_weapon_ui(
+        *this, {.x_add = x_add, .y_add = y_add, .skin_back = skin_back, .select = &ds_anim_select});
 }
 
 } // namespace qx3

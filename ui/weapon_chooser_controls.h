@@ -3,6 +3,7 @@
 // equip button, the automatic-switch toggle and the weapon cards of the chooser's list.
 
 #include "ui/button.h"
+#include "world/anim_records.h"
 
 namespace qx3 {
 
@@ -37,11 +38,12 @@ public:
     QX3_KIND(control_weapon_type, button)
     void on_create() override;
     void on_step() override;
-    void on_draw_gui() override {}
+    void on_draw_gui() override;
 
     double x_add = -48, y_add = 48;
     int skin_back = 0;
     bool double_click = false;
+    AnimSelect ds_anim_select;
 };
 
 } // namespace qx3

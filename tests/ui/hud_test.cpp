@@ -2,10 +2,13 @@
 // and the counters and amounts as the player reads them.
 
 #include "combat/creature.h"
+#include "core/controller_total.h"
 #include "core/money.h"
 #include "tests/display/recorder.h"
 #include "tests/level/level_fixture.h"
+#include "ui/control_skill.h"
 #include "ui/hud.h"
+#include "ui/weapon_chooser_controls.h"
 #include "world/obj_key.h"
 
 namespace qx3 {
@@ -72,6 +75,34 @@ protected:
         e.shield_def = shield_max;
         e.shield_max = shield_max;
         e.shield_regen = regen;
+    }
+
+    // The sprites of one picture drawn since the recorder began, in order.
+    std::vector<SpriteDraw> drawn(const char* name) const
+    {
+        std::vector<SpriteDraw> out;
+        for (const SpriteDraw& s : rec->sprites)
+            if (s.sprite == g->sprites.find(name))
+                out.push_back(s);
+        return out;
+    }
+    // A skill in the skill table, and the skill button holding it.
+    control_skill& skill_button(int type)
+    {
+        ArtEntry& art = g->ds_art.add("boost_speed");
+        art._type = type;
+        art.skin = "s_art_boost_speed";
+        auto& b = g->create<control_skill>(320, 300);
+        b.skill_name = "boost_speed";
+        b.skill_type = type;
+        return b;
+    }
+    void show(int screen)
+    {
+        controller_total* total = g->first<controller_total>();
+        if (!total)
+            total = &g->create<controller_total>(0, 0);
+        total->ui_type = screen;
     }
 
     test::Recorder* rec = nullptr;
@@ -194,6 +225,194 @@ TEST_F(HudTest, AmountsReadGroupedByThousandsWithTheIconToTheLeft)
     for (const SpriteDraw& s : rec->sprites)
         left = left || (s.sprite == icon && s.x == 352);
     EXPECT_TRUE(left);
+}
+
+TEST_F(HudTest, TheChargeDialSweepsWithTheChargeAndTheTimeLeftAndVanishesBelowASegment)
+{
+    struct Case {
+        bool running;
+        int timer, time_run, reload, charge;
+        std::optional<int> sweep;
+        size_t segments;
+        const char* what;
+    };
+    const Case cases[] = {
+        {false, 480, 0, 720, 720, 360, 30, "ready: a full disc"},
+        {false, 480, 0, 720, 0, 0, 0, "just used: no dial"},
+        {false, 480, 0, 360, 6, 6, 0, "6 degrees round to no segment"},
+        {false, 480, 0, 360, 7, 7, 1, "7 degrees make one"},
+        {false, 480, 0, 720, 360, 180, 15, "half charged"},
+        {true, 480, 0, 720, 0, 360, 30, "just started: a full disc"},
+        {true, 480, 240, 720, 0, 180, 15, "half its time left"},
+        {true, none, 0, 240, 0, std::nullopt, 0, "an instant skill running"},
+        {false, none, 0, 0, 0, std::nullopt, 0, "no recharge"},
+    };
+    for (const Case& c : cases) {
+        begin(mode_stage);
+        control_skill& b = skill_button(art_boost_speed);
+        b.skill_active = c.running;
+        b.skill_timer = c.timer;
+        b._skill_timer = c.time_run;
+        b.skill_reload = c.reload;
+        b._skill_reload = c.charge;
+        EXPECT_EQ(sc_draw_art_sweep(b), c.sweep) << c.what;
+        sc_draw_art(b, b.skill_name, b.x, b.y, 1);
+        EXPECT_EQ(rec->shapes.size(), c.segments) << c.what;
+        EXPECT_TRUE(drawn("s_art_bg").empty()) << "the button has its dial, no backdrop";
+        EXPECT_EQ(drawn("s_art_boost_speed").size(), 1u) << c.what;
+        next_run();
+    }
+}
+
+TEST_F(HudTest, SkillIconsShowTheirStrengthAndTheScreensBackdrop)
+{
+    struct Case {
+        int type;
+        double damage, boost;
+        int rank, count;
+        const char* label;
+    };
+    for (const Case& c : {Case{art_damage, 15, 0, 1, 0, "+15"},
+                          {art_regeneration, 0, 0, 2, 0, "x2"},
+                          {art_rate_of_fire, 0, 30, 3, 0, "+30"},
+                          {art_respawn, 0, 0, 2, 2, "x2"},
+                          {art_shield, 50, 0, 1, 0, ""}}) {
+        begin(mode_stage);
+        ArtEntry& art = g->ds_art.add("art");
+        art._type = c.type;
+        art.rank = c.rank;
+        art.skin = "s_art_damage";
+        art.damage = c.damage;
+        art.boost = c.boost;
+        art.count = c.count;
+        Instance& card = g->create(test::stand_in_kind("st_card"), 0, 0);
+        sc_draw_art(card, "art", 400, 300, 1);
+        EXPECT_EQ(test::drawn_text(*g, *rec).text, c.label);
+        next_run();
+    }
+    struct Screen {
+        int screen;
+        std::optional<Color> tint;
+    };
+    for (auto [screen, tint] : {Screen{screen_shop_skill, c_art_back_skill},
+                                {screen_shop_hero, c_art_back_hero},
+                                {screen_finish, c_art_back},
+                                {screen_start, std::nullopt}}) {
+        begin(mode_stage);
+        g->ds_art.add("art").skin = "s_art_damage";
+        show(screen);
+        sc_draw_art(g->create(test::stand_in_kind("st_card"), 0, 0), "art", 400, 300, 1);
+        const std::vector<SpriteDraw> back = drawn("s_art_bg");
+        ASSERT_EQ(back.size(), tint ? 1u : 0u) << screen;
+        if (tint) {
+            EXPECT_EQ(back[0].tint, *tint) << screen;
+            EXPECT_DOUBLE_EQ(back[0].xscale, 1.4);
+        }
+        next_run();
+    }
+}
+
+TEST_F(HudTest, ARunningSkillShowsItsTimeAndItsIconOverTheHerosBars)
+{
+    hero_at(300, floor_y - 24);
+    begin(mode_stage);
+    control_skill& b = skill_button(art_boost_speed);
+    b.skill_active = true;
+    b.skill_timer = 480;
+    b._skill_timer = 120;
+    Entity& h = *hero();
+    body(h, 50, 0, 0, 0);
+    sc_draw_bar(h);
+    const std::vector<SpriteDraw> icon = drawn("s_art_boost_speed");
+    double fill_right = 0, back_top = 0;
+    for (const auto& shape : rec->shapes)
+        for (const Vertex& v : shape) {
+            if (shape.front().color == c_bar_skill)
+                fill_right = std::max(fill_right, v.x);
+            if (shape.front().color == c_bar_skill_back)
+                back_top = std::min(back_top, v.y - h.y);
+        }
+    EXPECT_DOUBLE_EQ(fill_right - (h.x - 32), 48) << "three quarters of the time left";
+    EXPECT_DOUBLE_EQ(back_top, -72 - 6 - 12) << "one step above the health bar";
+    ASSERT_EQ(icon.size(), 1u);
+    EXPECT_DOUBLE_EQ(icon[0].x, h.x);
+    EXPECT_DOUBLE_EQ(icon[0].y, h.y - 72 - 6 - 48) << "48 above the skill bar's bottom";
+    EXPECT_DOUBLE_EQ(icon[0].angle, 5);
+}
+
+TEST_F(HudTest, AWeaponCardShowsOneRankBarForEachRankAndAtLeastThree)
+{
+    struct Case {
+        int rank;
+        std::vector<double> frames;
+    };
+    for (const Case& c : {Case{1, {1, 0, 0}}, {3, {1, 1, 1}}, {5, {1, 1, 1, 1, 1}}}) {
+        begin(mode_stage);
+        const std::string gun = g->ds_weapon.name_list.at(1);
+        g->ds_weapon.find(gun)->rank = c.rank;
+        auto& card = g->create<control_weapon_type>(400, 300);
+        card.name_id = gun;
+        card.select = true;
+        card.active = true;
+        card.on_draw_gui();
+        std::vector<double> frames;
+        for (const SpriteDraw& s : drawn("s_ui_bar"))
+            frames.push_back(s.frame);
+        EXPECT_EQ(frames, c.frames) << "rank " << c.rank;
+        next_run();
+    }
+}
+
+TEST_F(HudTest, ACardShowsTheBadgeOnTheHeldGunAndTheLockOnAShopGunNotOwned)
+{
+    hero_at(300, floor_y - 24);
+    begin(mode_stage);
+    const std::string held = g->ds_weapon.name_list.at(1), other = g->ds_weapon.name_list.at(2);
+    hero()->weapon = held;
+    for (const std::string& gun : {held, other}) {
+        auto& card = g->create<control_weapon_type>(400, 300);
+        card.name_id = gun;
+        card.active = true;
+        card.on_draw_gui();
+        EXPECT_EQ(drawn("s_ui_equip").size(), gun == held ? 1u : 0u) << gun;
+        EXPECT_TRUE(drawn("s_ui_lock").empty()) << "the chooser offers only what he has";
+        EXPECT_EQ(drawn("s_weapon_type").size(), 0u) << "not selected";
+        rec->sprites.clear();
+    }
+    g->ds_weapon.current = held;
+    g->ds_weapon.unlock_list = {held};
+    AnimSelect pulse;
+    AnimEquip pop;
+    for (const std::string& gun : {held, other}) {
+        button& card = g->create<control_weapon_type>(400, 300);
+        card.name_id = gun;
+        sc_draw_weapon_ui(card, {.select = &pulse, .equip = &pop});
+        EXPECT_EQ(drawn("s_ui_equip").size(), gun == held ? 1u : 0u) << gun;
+        EXPECT_EQ(drawn("s_ui_lock").size(), gun == held ? 0u : 1u) << gun;
+        rec->sprites.clear();
+    }
+    EXPECT_EQ(pop.alpha, 0) << "another card starts the badge's pop-in again";
+}
+
+TEST_F(HudTest, TheBossLevelsCounterShowsTheBossBarUntilTheFinishOpensAndTheFlagAfter)
+{
+    place(test::boss_ground_kind(), 900, 300);
+    hero_at(300, floor_y - 24);
+    begin(mode_stage);
+    g->level = g->ds_stage.level;
+    sc_draw_kill(*g, 100, 60, {}, false);
+    double widest = 0;
+    for (const DrawnBar& b : bars())
+        widest = std::max(widest, b.right - b.left);
+    EXPECT_DOUBLE_EQ(widest, 192) << "the boss's health";
+    EXPECT_EQ(count("sc_boss_avatar"), 1);
+    EXPECT_TRUE(drawn("s_obj_finish_air").empty());
+    EXPECT_EQ(test::drawn_text(*g, *rec).text, "") << "no kill count";
+    rec->sprites.clear();
+    sc_draw_kill(*g, 100, 60, {}, true);
+    EXPECT_TRUE(bars().empty());
+    EXPECT_EQ(drawn("s_obj_finish_air").size(), 2u) << "the flag, frame 1 and over it 0";
+    EXPECT_EQ(count("sc_boss_avatar"), 1);
 }
 
 } // namespace
