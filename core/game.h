@@ -59,9 +59,10 @@ public:
 
     // Outside services; the desktop's stand-ins until something else is put in their place.
     std::unique_ptr<GameServices> game_services = std::make_unique<DesktopGameServices>();
-    std::unique_ptr<AdNetwork> ad_network = std::make_unique<DesktopAdNetwork>();
+    std::unique_ptr<AdNetwork> ad_network = std::make_unique<DesktopAdNetwork>(*this);
     std::unique_ptr<Analytics> analytics = std::make_unique<DesktopAnalytics>();
     std::unique_ptr<Device> device = std::make_unique<DesktopDevice>();
+    std::unique_ptr<LinkOpener> links = std::make_unique<DesktopLinkOpener>();
 
     // Globals set at boot.
     int screen_W = 1280, screen_H = 720;

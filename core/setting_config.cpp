@@ -71,6 +71,12 @@ void sc_setting_config(Game& g)
     auto& s = g.ds_setting;
     s = {};
     s.ads_app_key = QX3_ADS_APP_KEY;
+    s.url.android = QX3_URL_ANDROID;
+    s.url.ios = QX3_URL_IOS;
+    s.url.privacy_policy = QX3_URL_PRIVACY_POLICY;
+    s.url.gdpr_policy = QX3_URL_GDPR_POLICY;
+    s.url.music_license = QX3_URL_MUSIC_LICENSE;
+    s.url.developer.android = QX3_URL_DEVELOPER;
     s.url.game = s.url.android;
     read_saved_settings(g);
     read_consent(g);

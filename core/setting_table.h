@@ -12,16 +12,18 @@ namespace qx3 {
 struct SettingTable {
     int locale = 0;
     std::vector<int> locale_list;
-    // Link targets; `game` is the store page of the platform in use, an empty address none.
+    // Link targets, each a build setting kept out of the sources (QX3_URL_ANDROID, _IOS,
+    // _PRIVACY_POLICY, _GDPR_POLICY, _MUSIC_LICENSE, _DEVELOPER); `game` is the store page of
+    // the platform in use. An empty address is none, and its link opens nothing.
     struct {
         std::string game;
-        std::string android = "https://example.com/qx3/store/android";
-        std::string ios = "https://example.com/qx3/store/ios";
-        std::string privacy_policy = "https://example.com/qx3/privacy";
-        std::string gdpr_policy = "https://example.com/qx3/ads-privacy";
-        std::string music_license = "https://example.com/qx3/music";
+        std::string android;
+        std::string ios;
+        std::string privacy_policy;
+        std::string gdpr_policy;
+        std::string music_license;
         struct {
-            std::string android = "https://example.com/qx3/developer";
+            std::string android;
             std::string ios;
         } developer;
     } url;

@@ -38,6 +38,17 @@ public:
     virtual void event(const std::string& name, const std::string& json) = 0;
 };
 
+// Opens a web address in the player's browser; the game passes only http and https addresses.
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+    virtual void open(const std::string& address) = 0;
+};
+
+// True for an http or https address with something after its scheme: the only links the game
+// opens, whatever a setting or a remote file says.
+bool web_address(const std::string& address);
+
 class Device {
 public:
     virtual ~Device() = default;
@@ -55,13 +66,28 @@ public:
     void sign_in() override {}
 };
 
+class World;
+
+// Once started, always has an ad ready: a shown ad covers the window for a few seconds, marked
+// as a placeholder, and a video then answers as a watched one would, so its reward is paid.
 class DesktopAdNetwork : public AdNetwork {
 public:
+    explicit DesktopAdNetwork(World& world) : world_(world) {}
     void set_test_mode(bool) override {}
-    void start(const std::string&, int, bool) override {}
-    int ready(int) const override { return 1; }
-    void show_interstitial() override {}
-    void show_rewarded_video() override {}
+    void start(const std::string&, int, bool) override { started_ = true; }
+    int ready(int) const override { return started_ ? 0 : 1; }
+    void show_interstitial() override;
+    void show_rewarded_video() override;
+
+private:
+    World& world_;
+    bool started_ = false;
+};
+
+// Hands http and https addresses to the desktop's browser, without a shell.
+class DesktopLinkOpener : public LinkOpener {
+public:
+    void open(const std::string& address) override;
 };
 
 // Keeps the run's events, and adds each as a line to `log_file` once the game names one.

@@ -214,13 +214,6 @@ TEST_F(MenuTest, EnteringForTheStageCompleteScreenKeepsTheStandingScreensBehindI
     EXPECT_EQ(g->count(kind_of<st_ui_game_logo>()), 1);
 }
 
-TEST_F(MenuTest, WithoutConsentTheTitleStandsInForTheDialogAndNothingIsStored)
-{
-    enter(false, false);
-    EXPECT_EQ(shown(), screen_logo);
-    EXPECT_FALSE(IniFile(file("qx3_gdpr.ini")).read_bool("GDPR", "CONSENT", false));
-}
-
 TEST(MenuVersion, TheVersionTextIsVAndTheNumberWithTestInATestBuild)
 {
     auto g = test::fresh_game();

@@ -1,6 +1,6 @@
-// The menu flow in the program itself: a plain boot shows the title, and a player's taps and
-// keys go through the main menu, the mode choice and the story into the intro, headless and
-// in a real window.
+// The menu flow in the program itself: a first boot asks for consent and then shows the title, and
+// a player's taps and keys go through the main menu, the mode choice and the story into the intro,
+// headless and in a real window.
 
 #include "tests/harness.h"
 
@@ -59,10 +59,12 @@ void returning(const test::DataFolder& d)
     std::ofstream(d.path() / "run.txt") << returning_player;
 }
 
-TEST(MenuProgram, APlainBootShowsTheTitleWithItsDepthsInTheDump)
+TEST(MenuProgram, AFirstBootAsksForConsentAndATapOnYesShowsTheTitleWithItsDepths)
 {
     test::DataFolder d;
-    const auto state = run(d, "--steps 5");
+    EXPECT_EQ(screen(run(d, "--steps 5")), 401);
+    std::ofstream(d.path() / "yes.txt") << "30 touch 0 860 624\n32\n";
+    const auto state = run(d, "--steps 90 --input " + (d.path() / "yes.txt").string());
     EXPECT_EQ(state["room"], "room_menu");
     EXPECT_EQ(screen(state), 1);
     bool logo = false;
@@ -70,6 +72,7 @@ TEST(MenuProgram, APlainBootShowsTheTitleWithItsDepthsInTheDump)
         if (i["kind"] == "st_ui_game_logo")
             logo = i["depth"] == 100;
     EXPECT_TRUE(logo);
+    EXPECT_EQ(screen(run(d, "--steps 5")), 1) << "the answer is kept";
 }
 
 TEST(MenuProgram, AReturningPlayerKeysThroughTheMenusIntoTheIntro)
