@@ -28,7 +28,7 @@ void CollisionGrid::insert(Instance* inst, const Box& box)
     const Span s = span(box);
     for (int r = s.r0; r <= s.r1; ++r)
         for (int c = s.c0; c <= s.c1; ++c)
-            cells_[static_cast<size_t>(r * columns_ + c)].push_back(inst);
+            cells_[static_cast<size_t>(r * columns_ + c)].push_back({inst, s.c0, s.r0});
 }
 
 void CollisionGrid::remove(Instance* inst, const Box& box)
@@ -37,7 +37,8 @@ void CollisionGrid::remove(Instance* inst, const Box& box)
     for (int r = s.r0; r <= s.r1; ++r) {
         for (int c = s.c0; c <= s.c1; ++c) {
             auto& list = cells_[static_cast<size_t>(r * columns_ + c)];
-            auto it = std::find(list.begin(), list.end(), inst);
+            auto it = std::find_if(list.begin(), list.end(),
+                                   [inst](const Entry& e) { return e.inst == inst; });
             if (it == list.end())
                 continue;
             *it = list.back();
@@ -46,19 +47,14 @@ void CollisionGrid::remove(Instance* inst, const Box& box)
     }
 }
 
-void CollisionGrid::candidates(const Box& box, std::vector<Instance*>& out)
+void CollisionGrid::candidates(const Box& box, std::vector<Instance*>& out) const
 {
     const Span s = span(box);
-    const size_t first = out.size();
     for (int r = s.r0; r <= s.r1; ++r)
-        for (int c = s.c0; c <= s.c1; ++c) {
-            const auto& list = cells_[static_cast<size_t>(r * columns_ + c)];
-            out.insert(out.end(), list.begin(), list.end());
-        }
-    if (s.c0 == s.c1 && s.r0 == s.r1)
-        return;
-    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
-    out.erase(std::unique(out.begin() + static_cast<std::ptrdiff_t>(first), out.end()), out.end());
+        for (int c = s.c0; c <= s.c1; ++c)
+            for (const Entry& e : cells_[static_cast<size_t>(r * columns_ + c)])
+                if (c == std::max(s.c0, e.c0) && r == std::max(s.r0, e.r0))
+                    out.push_back(e.inst);
 }
 
 } // namespace qx3

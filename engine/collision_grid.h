@@ -20,16 +20,23 @@ public:
     void insert(Instance* inst, const Box& box);
     void remove(Instance* inst, const Box& box);
     // Every instance filed near `box`, each once, in no particular order.
-    void candidates(const Box& box, std::vector<Instance*>& out);
+    void candidates(const Box& box, std::vector<Instance*>& out) const;
 
 private:
     struct Span {
         int c0, r0, c1, r1;
     };
+    // An instance under one of its cells, with the first cell it is filed under: a query
+    // takes it only in the first of its cells that the query covers, so it is never
+    // gathered twice and nothing needs sorting out.
+    struct Entry {
+        Instance* inst;
+        int c0, r0;
+    };
     Span span(const Box& box) const;
 
     int columns_ = 1, rows_ = 1;
-    std::vector<std::vector<Instance*>> cells_{1};
+    std::vector<std::vector<Entry>> cells_{1};
 };
 
 } // namespace qx3

@@ -150,6 +150,14 @@ private:
     bool created_ = false;
     bool outside_ = false;
     double last_direction_ = 0;
+    // What its filed box was made from; a body none of them changed is not filed again.
+    struct Filing {
+        double x, y, xscale, yscale;
+        SpriteId sprite, mask;
+        int sprites_changes;
+        bool operator==(const Filing&) const = default;
+    };
+    Filing filing_{};
     Box grid_box_{};
     bool in_grid_ = false;
 };

@@ -6,6 +6,7 @@ SpriteId SpriteCatalogue::add(SpriteInfo info)
 {
     if (info.mask.empty())
         info.mask = {0, 0, static_cast<double>(info.width), static_cast<double>(info.height)};
+    ++changes_;
     if (auto it = by_name_.find(info.name); it != by_name_.end()) {
         list_[static_cast<size_t>(it->second)] = std::move(info);
         return it->second;

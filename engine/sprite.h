@@ -33,8 +33,11 @@ public:
     const SpriteInfo& operator[](SpriteId id) const;
     bool valid(SpriteId id) const { return id >= 0 && id < static_cast<int>(list_.size()); }
     int size() const { return static_cast<int>(list_.size()); }
+    // How many sprites were ever added or replaced; a box made before it changed may be stale.
+    int changes() const { return changes_; }
 
 private:
+    int changes_ = 0;
     std::vector<SpriteInfo> list_;
     std::unordered_map<std::string, SpriteId> by_name_;
 };

@@ -97,6 +97,7 @@ void World::free_dead()
     if (!dead_waiting_)
         return;
     dead_waiting_ = false;
+    depth_order_.clear();
     for (auto& list : by_kind_)
         std::erase_if(list, [](const Instance* i) { return !i->alive(); });
     std::erase_if(instances_, [](const std::unique_ptr<Instance>& i) { return !i->alive(); });
@@ -168,6 +169,10 @@ void World::refresh(Instance& inst)
 {
     if (!inst.alive_)
         return;
+    const Instance::Filing filing{inst.x,      inst.y,    inst.xscale,      inst.yscale,
+                                  inst.sprite, inst.mask, sprites.changes()};
+    if (inst.in_grid_ && inst.filing_ == filing)
+        return;
     if (!inst.has_box()) {
         if (inst.in_grid_)
             grid_.remove(&inst, inst.grid_box_);
@@ -175,6 +180,7 @@ void World::refresh(Instance& inst)
         return;
     }
     const Box b = inst.box();
+    inst.filing_ = filing;
     if (inst.in_grid_) {
         const Box& o = inst.grid_box_;
         if (o.left == b.left && o.top == b.top && o.right == b.right && o.bottom == b.bottom)
@@ -197,16 +203,26 @@ void World::moved(Instance& inst)
     refresh(inst);
 }
 
+// Runs `f` on every instance that was alive when the walk began and still is, in creation
+// order, without a copy of the list. Within a step instances are only ever added at its end
+// (the newest id is the largest) and the dead leave it only after the step, so the
+// instances made during the walk are simply past its end.
+template <class F> void World::each_live(F&& f)
+{
+    const size_t n = instances_.size();
+    for (size_t k = 0; k < n; ++k)
+        if (Instance& inst = *instances_[k]; inst.alive())
+            f(inst);
+}
+
 // Runs one event on every instance alive when it began, in creation order, filing each
 // instance anew once its handler has moved it.
 template <class F> void World::each_event(F&& f)
 {
-    for (Instance* inst : everyone()) {
-        if (!inst->alive())
-            continue;
-        f(*inst);
-        refresh(*inst);
-    }
+    each_live([&](Instance& inst) {
+        f(inst);
+        refresh(inst);
+    });
     refresh_all();
 }
 
@@ -247,17 +263,17 @@ void World::run_async()
 void World::run_timers()
 {
     std::vector<std::pair<Instance*, int>> due;
-    for (Instance* inst : everyone()) {
-        if (inst->timers_held || inst->is(timers_held_kind))
-            continue;
+    each_live([&](Instance& inst) {
+        if (inst.timers_held || inst.is(timers_held_kind))
+            return;
         for (int n = 0; n < timer_count; ++n) {
-            int& t = inst->timer[static_cast<size_t>(n)];
+            int& t = inst.timer[static_cast<size_t>(n)];
             if (t > 0 && --t == 0) {
                 t = -1;
-                due.emplace_back(inst, n);
+                due.emplace_back(&inst, n);
             }
         }
-    }
+    });
     for (auto [inst, n] : due) {
         // One that a handler has armed again since waits for its new count.
         if (!inst->alive() || inst->timer[static_cast<size_t>(n)] != -1)
@@ -270,8 +286,7 @@ void World::run_timers()
 
 void World::run_move()
 {
-    for (Instance* inst : everyone()) {
-        Instance& i = *inst;
+    each_live([](Instance& i) {
         i.xprevious = i.x;
         i.yprevious = i.y;
         if (i.gravity != 0) {
@@ -282,7 +297,7 @@ void World::run_move()
             i.last_direction_ = point_direction(0, 0, i.hspeed, i.vspeed);
         i.x += i.hspeed;
         i.y += i.vspeed;
-    }
+    });
     refresh_all();
 }
 
@@ -297,44 +312,41 @@ const std::vector<Kind>& World::collision_list(Instance& inst)
 
 void World::run_collisions()
 {
-    for (Instance* inst : everyone()) {
-        const auto& kinds = collision_list(*inst);
-        for (Kind with : kinds) {
-            if (!inst->alive() || !inst->has_box())
+    each_live([this](Instance& inst) {
+        for (Kind with : collision_list(inst)) {
+            if (!inst.alive() || !inst.has_box())
                 break;
-            for (Instance* other : query(inst->box(), with, inst->id())) {
-                if (!inst->alive())
+            for (Instance* other : query(inst.box(), with, inst.id())) {
+                if (!inst.alive())
                     break;
-                if (!other->alive() || !other->box().overlaps(inst->box()))
+                if (!other->alive() || !other->box().overlaps(inst.box()))
                     continue;
-                inst->on_collision(*other, with);
-                refresh(*inst);
+                inst.on_collision(*other, with);
+                refresh(inst);
                 refresh(*other);
             }
         }
-    }
+    });
     // A handler may have moved a third body; the end step must find it where it is.
     refresh_all();
 }
 
 void World::run_animation()
 {
-    for (Instance* inst : everyone()) {
-        Instance& i = *inst;
+    each_live([](Instance& i) {
         const int frames = i.sprite_info().frames;
         if (i.frame_speed == 0 || frames <= 0)
-            continue;
+            return;
         i.frame += i.frame_speed;
         if (i.frame >= frames || i.frame < 0)
             i.frame -= std::floor(i.frame / frames) * frames;
-    }
+    });
 }
 
 void World::run_outside()
 {
     const Box room{0, 0, room_width_, room_height_};
-    for (Instance* inst : everyone()) {
-        Instance& i = *inst;
+    each_live([&room](Instance& i) {
         bool outside = i.x < room.left || i.x > room.right || i.y < room.top || i.y > room.bottom;
         if (i.has_box()) {
             const Box b = i.box();
@@ -345,7 +357,7 @@ void World::run_outside()
         i.outside_ = outside;
         if (entered_outside)
             i.on_outside_room();
-    }
+    });
 }
 
 void World::end_game()

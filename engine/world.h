@@ -183,6 +183,7 @@ private:
     void free_dead();
     void refresh(Instance& inst);
     void refresh_all();
+    template <class F> void each_live(F&& f);
     template <class F> void each_event(F&& f);
     void run_timers();
     void run_move();
@@ -192,6 +193,7 @@ private:
     void run_async();
     void run_draw();
     void draw_pass(DrawPass pass);
+    const std::vector<Instance*>& depth_order();
     void animate_layers();
     void change_room();
     bool build_room(const RoomData& room);
@@ -213,6 +215,8 @@ private:
     std::unordered_map<int, std::vector<Kind>> collision_lists_;
     CollisionGrid grid_;
     std::vector<Instance*> scratch_;
+    std::vector<Instance*> depth_order_;
+    std::vector<double> depth_sorted_; // each one's depth when they were sorted
 
     std::filesystem::path rooms_folder_;
     std::unordered_map<std::string, RoomData> rooms_;

@@ -24,6 +24,27 @@ void World::run_draw()
         renderer->end_frame();
 }
 
+// The live instances by depth, larger first, and at one depth in creation order. The order
+// is sorted again only when an instance came, went or changed its depth since.
+const std::vector<Instance*>& World::depth_order()
+{
+    bool same = depth_order_.size() == by_id_.size();
+    for (size_t k = 0; same && k < depth_order_.size(); ++k)
+        same = depth_order_[k]->alive() && depth_order_[k]->depth == depth_sorted_[k];
+    if (same)
+        return depth_order_;
+    depth_order_.clear();
+    for (const auto& i : instances_)
+        if (i->alive())
+            depth_order_.push_back(i.get());
+    std::stable_sort(depth_order_.begin(), depth_order_.end(),
+                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    depth_sorted_.clear();
+    for (const Instance* i : depth_order_)
+        depth_sorted_.push_back(i->depth);
+    return depth_order_;
+}
+
 void World::draw_pass(DrawPass pass)
 {
     if (renderer)
@@ -32,33 +53,40 @@ void World::draw_pass(DrawPass pass)
     // a particle system over them, and instances keep their creation order.
     struct Item {
         double depth;
-        int order;
         Instance* inst;
         const Layer* layer;
         ParticleSystemId system = no_particle_system;
     };
+    std::vector<Item> others;
+    if (pass == DrawPass::world) {
+        for (const Layer& l : layers_)
+            if (l.visible && (l.type != LayerType::instances || !l.elements.empty()))
+                others.push_back({l.depth, nullptr, &l});
+        for (ParticleSystemId s : particles.systems())
+            if (particles.drawn_in_world(s))
+                others.push_back({particles.depth(s), nullptr, nullptr, s});
+        std::stable_sort(others.begin(), others.end(), [](const Item& a, const Item& b) {
+            if (a.depth != b.depth)
+                return a.depth > b.depth;
+            return a.layer && !b.layer;
+        });
+    }
     std::vector<Item> items;
-    int order = 0;
-    for (Instance* inst : everyone()) {
+    items.reserve(by_id_.size() + others.size());
+    auto other = others.begin();
+    auto goes_before = [](const Item& o, const Instance& i) {
+        return o.depth > i.depth || (o.depth == i.depth && o.layer);
+    };
+    for (Instance* inst : depth_order()) {
+        for (; other != others.end() && goes_before(*other, *inst); ++other)
+            items.push_back(*other);
         if (!inst->visible)
             continue;
         if (const Layer* l = layer(inst->layer_); l && !l->visible)
             continue;
-        items.push_back({inst->depth, ++order, inst, nullptr});
+        items.push_back({inst->depth, inst, nullptr});
     }
-    if (pass == DrawPass::world) {
-        for (const Layer& l : layers_)
-            if (l.visible && (l.type != LayerType::instances || !l.elements.empty()))
-                items.push_back({l.depth, -1, nullptr, &l});
-        for (ParticleSystemId s : particles.systems())
-            if (particles.drawn_in_world(s))
-                items.push_back({particles.depth(s), ++order, nullptr, nullptr, s});
-    }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.depth != b.depth)
-            return a.depth > b.depth;
-        return a.order < b.order;
-    });
+    items.insert(items.end(), other, others.end());
     for (const Item& item : items) {
         if (item.layer) {
             draw.layer(*item.layer);

@@ -210,6 +210,13 @@ TEST(Collision, TheGridAgreesWithALookAtEveryInstanceAsThingsMove)
         blocks.push_back(&b);
     }
     for (int s = 0; s < 20; ++s) {
+        // Some stand still but grow, some jump across the room: both must be filed anew.
+        for (size_t i = 0; i < blocks.size(); i += 3) {
+            blocks[i]->hspeed = blocks[i]->vspeed = 0;
+            blocks[i]->yscale = g->random.range(0.5, 8);
+        }
+        for (size_t i = 1; i < blocks.size(); i += 5)
+            blocks[i]->x = g->random.range(-100, 2100);
         g->step();
         for (int q = 0; q < 50; ++q) {
             const double x = g->random.range(-200, 2200), y = g->random.range(-200, 1200);

@@ -300,6 +300,52 @@ TEST_F(StepTest, IterationToleratesCreationAndDestructionDuringTheWalk)
     EXPECT_EQ(seen, 3);
 }
 
+// In its step sinks one probe under the rest, destroys another and makes a new one.
+class shuffler : public probe {
+public:
+    QX3_KIND(shuffler, probe)
+    void on_step() override
+    {
+        probe::on_step();
+        if (!sink)
+            return;
+        sink->depth = -10;
+        world().destroy(*doomed);
+        world().create<probe>(0, 0).tag = "d";
+        sink = doomed = nullptr;
+    }
+    Instance* sink = nullptr;
+    Instance* doomed = nullptr;
+};
+
+TEST_F(StepTest, TheDrawOrderFollowsInstancesMadeDestroyedOrMovedInDepthDuringTheStep)
+{
+    auto make = [&](const char* tag, double depth) -> probe& {
+        auto& p = g->create<probe>(0, 0, depth);
+        p.tag = tag;
+        return p;
+    };
+    auto& a = make("a", 0);
+    make("b", 0);
+    auto& c = make("c", 5);
+    auto& s = g->create<shuffler>(0, 0, 1);
+    s.tag = "s";
+    auto draws = [&] {
+        log.clear();
+        g->step();
+        Log out;
+        for (const auto& line : log)
+            if (line.ends_with(":draw") || line == "d:end")
+                out.push_back(line);
+        return out;
+    };
+    EXPECT_EQ(draws(), (Log{"c:draw", "s:draw", "a:draw", "b:draw"}));
+    s.sink = &c;
+    s.doomed = &a;
+    EXPECT_EQ(draws(), (Log{"d:end", "s:draw", "b:draw", "d:draw", "c:draw"}));
+    EXPECT_EQ(draws(), (Log{"d:end", "s:draw", "b:draw", "d:draw", "c:draw"}));
+}
+
 // On its destroy, destroys every instance of its kind, itself among them.
 class sweeper : public probe {
 public:
