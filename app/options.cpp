@@ -47,6 +47,10 @@ std::optional<int> read_options(int argc, char** argv, Options& o)
     app.add_option("--room", o.room, "Start in the room NAME");
     app.add_flag("--speedrun", o.speedrun, "Play the room of --room as its speedrun challenge")
         ->needs(app.get_option("--room"));
+    app.add_option("--stage", o.stage, "Play the room of --room as the first level of stage N")
+        ->needs(app.get_option("--room"))
+        ->excludes(app.get_option("--speedrun"))
+        ->check(CLI::PositiveNumber);
     app.add_option("--input", o.input, "Play the scripted input FILE (see the README)");
     app.add_option("--dump", o.dump, "At the end, write the world's state as JSON to FILE");
     app.add_option("--audio-out", o.audio_out, "Write what would have played to the WAV FILE")

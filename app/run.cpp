@@ -14,6 +14,7 @@
 #include "engine/sdl_events.h"
 #include "engine/sdl_renderer.h"
 #include "rooms/speedrun_start.h"
+#include "rooms/stage_room_start.h"
 
 #include <SDL.h>
 
@@ -75,7 +76,11 @@ bool prepare(Game& g, const Options& o, const GameFiles& files, InputScript& scr
         std::cerr << "--speedrun: no speedrun is played in " << room << '\n';
         return false;
     }
-    if (!o.speedrun && !g.enter_room(room)) {
+    if (o.stage && !stage_room_start(g, room, o.stage)) {
+        std::cerr << "--stage: no stage " << o.stage << ", or no room " << room << '\n';
+        return false;
+    }
+    if (!o.speedrun && !o.stage && !g.enter_room(room)) {
         std::cerr << "--room: " << g.room_error() << '\n';
         return false;
     }

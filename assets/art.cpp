@@ -9,6 +9,7 @@
 #include "assets/menu_art.h"
 #include "assets/particle_art.h"
 #include "assets/preview_art.h"
+#include "assets/spawner_art.h"
 #include "assets/story_art.h"
 #include "assets/trap_art.h"
 #include "assets/ui_art.h"
@@ -24,6 +25,7 @@ std::vector<Art> game_art()
     std::vector<Art> art;
     add_level_art(art);
     add_trap_art(art);
+    add_spawner_art(art);
     add_particle_art(art);
     add_hero_art(art);
     add_preview_art(art);

@@ -23,6 +23,7 @@ namespace qx3 {
     X(boss_fly)                                                                                    \
     X(creature_weapon)                                                                             \
     X(obj_launcher)                                                                                \
+    X(obj_launcher_laser)                                                                          \
     X(obj_item)                                                                                    \
     X(obj_item_weapon_random)                                                                      \
     X(obj_meat)                                                                                    \

@@ -4,6 +4,7 @@
 #include "combat/pickups.h"
 #include "core/challenge_progress.h"
 #include "core/kind_names.h"
+#include "core/level_finish.h"
 #include "core/money.h"
 #include "core/save_progress.h"
 #include "level/controller_game.h"
@@ -71,4 +72,18 @@ void sc_finish(Game& g)
     sc_save_progress_finish(g);
 }
 
+namespace {
+
+// A level without a finish object ends on the hero's first safe step once the win has held
+// its whole count.
+bool win_held(Game& g)
+{
+    const controller_game* c = sc_controller_game(g);
+    return c && c->_win_timer == 0;
+}
+
+[[maybe_unused]] const bool registered =
+    register_level_finish({.win_held = win_held, .finish = sc_finish});
+
+} // namespace
 } // namespace qx3

@@ -138,6 +138,7 @@ TEST_F(StageStartTest, NoPreviewOnTheSecondAttempt)
 
 TEST_F(StageStartTest, ALevelWithNeitherBossNorFinishHasNoPreview)
 {
+    g->kill_max = 6; // a goal still to meet, so the level does not end on a safe step
     start(mode_stage);
     sc_start(*g);
     steps(200);

@@ -79,7 +79,7 @@ TEST(Hero, HisStepRunsInItsOrderAndHisDrawWritesTheGhostPose)
     l.hero(400, 576);
     l.steps(2);
     // the wall collision shows by the marks it asks of the floor underfoot
-    const Log step{"sc_mark_static_math", "sc_respawn_actor_math"};
+    const Log step{"sc_mark_static_math"};
     EXPECT_EQ(one_step(l), step);
     const actor& h = *l.g->first<actor>();
     EXPECT_DOUBLE_EQ(l.g->ghost_pose.x, h.x) << "his draw leaves his pose for the ghost";

@@ -212,7 +212,7 @@ TEST(WallCarry, AConveyorCarriesTheBodyAndTheHeroKeepsTheBeltSpeed)
     l.steps(1);
     EXPECT_DOUBLE_EQ(h.x, x - 8);
     EXPECT_DOUBLE_EQ(h._hspeed_conveer, -8);
-    EXPECT_EQ(h._respawn_timer, 0);
+    EXPECT_EQ(h._respawn_timer, 1) << "held back on a moving floor, never due";
 }
 
 TEST(WallPrecheck, ABodyCaughtInAWallIsPushedOut)

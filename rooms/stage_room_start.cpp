@@ -1,0 +1,25 @@
+#include "rooms/stage_room_start.h"
+
+#include "core/game.h"
+#include "level/mode_start.h"
+#include "level/room_choice.h"
+#include "level/stage_start.h"
+
+namespace qx3 {
+
+bool stage_room_start(Game& g, const std::string& room, int stage)
+{
+    if (!g.ds_stage.find(stage))
+        return false;
+    g.ds_stage.current = stage;
+    g.level = 1;
+    sc_game_mode_start(g, mode_stage);
+    // Entering the room now supersedes the room the stage drew.
+    g.room_tag = std::string(tag_stage);
+    if (!g.enter_room(room))
+        return false;
+    sc_start(g);
+    return true;
+}
+
+} // namespace qx3
