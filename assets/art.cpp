@@ -1,5 +1,6 @@
 #include "assets/art.h"
 
+#include "assets/boss_5_art.h"
 #include "assets/canvas.h"
 #include "assets/flag_art.h"
 #include "assets/fonts.h"
@@ -35,6 +36,7 @@ std::vector<Art> game_art()
     add_story_art(art);
     add_flag_art(art);
     add_weapon_art(art);
+    add_boss_5_art(art);
     return art;
 }
 

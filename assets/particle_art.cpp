@@ -76,6 +76,50 @@ void blast_flash(Canvas& c, int f)
     c.circle(32, 32, 14, white);
 }
 
+// The saw skill's ring: a toothed blade's edge, light for its tint, that it scales to its reach.
+void saw_ring(Canvas& c, int)
+{
+    constexpr int teeth = 36;
+    constexpr double inner = 54, outer = 62;
+    std::vector<Point> edge;
+    for (int n = 0; n < teeth; ++n) {
+        const double a = n * 360.0 / teeth;
+        edge.push_back({64 + inner * dcos(a), 64 - inner * dsin(a)});
+        edge.push_back({64 + outer * dcos(a + 7), 64 - outer * dsin(a + 7)});
+    }
+    for (size_t n = 0; n < edge.size(); ++n) {
+        const Point a = edge[n], b = edge[(n + 1) % edge.size()];
+        c.line(a.x, a.y, b.x, b.y, 3, white, 0.9);
+    }
+    constexpr int segments = 72;
+    for (int n = 0; n < segments; ++n) {
+        const double a = n * 360.0 / segments, b = (n + 1) * 360.0 / segments;
+        c.line(64 + 50 * dcos(a), 64 - 50 * dsin(a), 64 + 50 * dcos(b), 64 - 50 * dsin(b), 6, white,
+               0.25);
+    }
+}
+
+// A chunk of meat with a bone end, light for the blood colour it is tinted with; each frame
+// another cut.
+void meat_chunk(Canvas& c, int f)
+{
+    static const std::vector<Point> cuts[] = {
+        {{3, 9}, {9, 3}, {19, 4}, {22, 12}, {16, 21}, {6, 19}},
+        {{2, 13}, {7, 5}, {15, 2}, {22, 8}, {20, 18}, {10, 22}},
+        {{4, 6}, {14, 2}, {22, 10}, {19, 20}, {8, 21}, {2, 15}},
+    };
+    c.outlined_polygon(cuts[f % 3], 0xD8D8F0, 1.5);
+    c.circle(10 + f * 2, 10, 3, white, 0.8);
+}
+
+// The arrow over an open finish, pointing down at it.
+void finish_arrow(Canvas& c, int)
+{
+    const std::vector<Point> arrow = {{14, 2},  {34, 2}, {34, 22}, {44, 22},
+                                      {24, 44}, {4, 22}, {14, 22}};
+    c.outlined_polygon(arrow, gold, 3);
+}
+
 } // namespace
 
 void add_particle_art(std::vector<Art>& art)
@@ -86,6 +130,9 @@ void add_particle_art(std::vector<Art>& art)
     add(art, "s_particle_explosion_fragment", 16, 16, 8, 8, 4, fragment);
     add(art, "s_particle_wave", 128, 128, 64, 64, 1, wave_ring);
     add(art, "s_particle_explosion", 64, 64, 32, 32, 3, blast_flash);
+    add(art, "s_particle_meat", 24, 24, 12, 12, 3, meat_chunk);
+    add(art, "s_particle_art_saw", 128, 128, 64, 64, 1, saw_ring);
+    add(art, "s_particle_finish_arrow", 48, 48, 24, 44, 1, finish_arrow);
 }
 
 } // namespace qx3

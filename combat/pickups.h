@@ -12,9 +12,13 @@ void sc_money_bank(Game& g);
 // Stand-in: gives a weapon pickup what it holds (`item_name`): a weapon key, `random` for
 // one of its own choosing, or empty for none.
 void sc_item_name_set(Instance& pickup, const std::string& item_name);
-// Stand-ins: what a dead fighter leaves: meat, or a corpse wearing its cap; its cap and its
-// weapon as falling debris; the drop skill's item and, in a stage, money.
+// What a dead fighter leaves as meat: chunks, pieces of gore for the hero, a boss and any
+// fighter in the arena, a burst of blood and a crash.
 void sc_drop_meat(Entity& self);
+// Stand-in: the meat chunks (`obj_meat`) thrown up from a dead fighter in its blood colour.
+void sc_drop_meat_chunks(Entity& self, Color blood);
+// Stand-ins: a corpse wearing its cap instead of meat; its cap and its weapon as falling
+// debris; the drop skill's item and, in a stage, money.
 void sc_drop_body(Entity& self);
 void sc_cap(Entity& self);
 void sc_drop_weapon(Entity& self);

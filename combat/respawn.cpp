@@ -69,7 +69,7 @@ void sc_respawn_creature(Game& g, double x, double y, const std::string& name)
     if (made->is<creature>())
         made->as<creature>().name_id = name;
     sc_sound(g, {"snd_respawn_1"}, made);
-    particle_wave_create(g, x, y, g.ds_respawn.particle_raduis, g.ds_color.respawn);
+    sc_particle_wave(g, x, y, g.ds_respawn.particle_raduis, g.ds_color.respawn);
 }
 
 void sc_arena_respawn(Game& g, const std::string& name)

@@ -220,7 +220,7 @@ void sc_spawn(obj_spawner& self)
     const double x = self.x + self.spawn_dx + lengthdir_x(self.spawn_radius, a);
     const double y = self.y + self.spawn_dy + lengthdir_y(self.spawn_radius, a);
     g.create(kind, x, y);
-    particle_wave_create(g, x, y, g.ds_respawn.particle_raduis, g.ds_color.respawn);
+    sc_particle_wave(g, x, y, g.ds_respawn.particle_raduis, g.ds_color.respawn);
     sc_sound(g, {"snd_spawn_1"}, &self);
 }
 

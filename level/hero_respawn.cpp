@@ -24,7 +24,7 @@ void stage_return(actor& hero)
     Game& g = hero.game();
     hero.timer[timer_hero_skills] = 1;
     sc_collision_explosion(hero, blast_respawn);
-    particle_wave_create(g, hero.x, hero.y, g.ds_respawn.damage_distance, g.ds_color.actor);
+    sc_particle_wave(g, hero.x, hero.y, g.ds_respawn.damage_distance, g.ds_color.actor);
     sc_respawn_team(g);
 }
 
@@ -51,7 +51,7 @@ void sc_respawn_actor(Game& g)
     sc_sound(g, {"snd_respawn_1"});
     g.crash = false;
     actor& hero = instance_create<actor>(g, r.x, r.y);
-    particle_wave_create(g, hero.x, hero.y, r.particle_raduis, g.ds_color.respawn);
+    sc_particle_wave(g, hero.x, hero.y, r.particle_raduis, g.ds_color.respawn);
     for (const std::string& art : r.art)
         sc_art_select(hero, art);
     if (g.game_mode != mode_arena)

@@ -2,26 +2,23 @@
 
 #include "combat/creature.h"
 #include "core/game.h"
-#include "core/hook_log.h"
+#include "presentation/particle_actor_finish.h"
+#include "presentation/particle_debris.h"
 #include "presentation/particle_explosion.h"
+#include "presentation/particle_fade.h"
+#include "presentation/particle_finish_arrow.h"
 #include "presentation/particle_numeric.h"
+#include "presentation/particle_wall_chain.h"
 #include "presentation/particle_wave.h"
 #include "presentation/particles.h"
 #include "world/actor.h"
 
 #include <algorithm>
 #include <cmath>
-
+#include <iostream>
 #include <string>
 
 namespace qx3 {
-
-QX3_KIND_TO_COME(particle_wall_destroy);
-QX3_KIND_TO_COME(particle_meat);
-QX3_KIND_TO_COME(particle_blood);
-QX3_KIND_TO_COME(particle_actor_finish);
-QX3_KIND_TO_COME(particle_art_saw);
-QX3_KIND_TO_COME(particle_blaster);
 
 namespace {
 
@@ -48,6 +45,59 @@ void show_number(Entity& self, double count)
     p.color = count < 0 ? self.particle_color_damage : self.particle_color_health;
     p.count = count;
     p.timer[0] = 1;
+}
+
+// A drawn look put on an effect made where it was drawn.
+void take_look(Entity& effect, const SpriteDraw& look, double depth)
+{
+    effect.sprite = look.sprite;
+    effect.frame = look.frame;
+    effect.frame_speed = 0;
+    effect.xscale = look.xscale;
+    effect.yscale = look.yscale;
+    effect.angle = look.angle;
+    effect.tint = look.tint;
+    effect.depth = depth;
+}
+
+// The sprite and frame a body shows, its size and turn, put on an effect of its look.
+void copy_look(const Entity& self, Entity& effect)
+{
+    take_look(effect,
+              {.sprite = self.sprite,
+               .frame = self.frame,
+               .xscale = self.xscale,
+               .yscale = self.yscale,
+               .angle = self.angle,
+               .tint = self.tint},
+              self.depth);
+}
+
+// A broken brick's last frame, from the brick's middle, turned at random.
+void wall_destroy(Entity& self)
+{
+    Game& g = self.game();
+    const Box b = self.box();
+    auto& debris = g.create<particle_wall_destroy>((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    copy_look(self, debris);
+    if (self.sprite != no_sprite)
+        debris.frame = self.sprite_info().frames - 1;
+    debris.angle = g.random.range(0, 360);
+}
+
+void wall_chain(Entity& self)
+{
+    const Box b = self.box();
+    auto& link =
+        self.game().create<particle_wall_chain>((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    copy_look(self, link);
+    link.scale_x = self.xscale;
+    link.scale_y = self.yscale;
+}
+
+void item(Entity& self)
+{
+    copy_look(self, self.game().create<particle_item>(self.x, self.y));
 }
 
 } // namespace
@@ -118,27 +168,57 @@ bool sc_shader_damage(Entity& self, bool enabled)
 
 void effect_create(Entity& self, std::string_view effect)
 {
-    hook_note(self.game(), effect);
+    if (effect == "particle_wall_destroy")
+        wall_destroy(self);
+    else if (effect == "particle_wall_chain")
+        wall_chain(self);
+    else if (effect == "particle_item")
+        item(self);
+    else
+        std::cerr << "qx3: no effect object is named " << effect << "\n";
 }
 
-void particle_wave_create(Game& g, double, double, double radius, Color)
+void particle_blood_create(Game& g, const BloodDrop& drop)
 {
-    hook_note(g, "particle_wave_create " + std::to_string(static_cast<int>(radius)));
+    auto& b = g.create<particle_blood>(drop.x, drop.y);
+    b.set_motion(drop.direction, g.random.irange(2, 7) * drop.speed);
+    b.size = g.random.range(1, 2) * drop.size;
+    b.color = drop.color;
 }
 
-void particle_blood_create(Game& g, const BloodDrop& /*drop*/)
+void particle_meat_create(Game& g, double x, double y, Color color, double scale)
 {
-    hook_note(g, "particle_blood");
+    auto& m = g.create<particle_meat>(x, y);
+    m.tint = m.blend = color;
+    m.scale = scale;
+    m.xscale = m.yscale = g.random.range(1, 2) * scale;
 }
 
-void particle_finish_arrow_create(Game& g, double /*x*/, double /*y*/)
+void particle_drop_create(Game& g, const SpriteDraw& look, double depth)
 {
-    hook_note(g, "particle_finish_arrow");
+    auto& d = g.create<particle_drop>(look.x, look.y);
+    take_look(d, look, depth);
+    const double grown = g.random.range(1, 1.5);
+    d.xscale *= grown;
+    d.yscale *= grown;
+}
+
+void particle_text_create(Game& g, double x, double y, const std::string& key, double scale)
+{
+    auto& t = g.create<particle_text>(x, y);
+    t.text = key;
+    t.scale = scale;
+}
+
+void particle_finish_arrow_create(Game& g, double x, double y)
+{
+    g.create<particle_finish_arrow>(x, y);
 }
 
 void particle_finish_arrow_destroy(Game& g)
 {
-    hook_note(g, "particle_finish_arrow_destroy");
+    for (particle_finish_arrow* arrow : g.all<particle_finish_arrow>())
+        g.destroy(*arrow);
 }
 
 void sc_particle_wave(Game& g, double x, double y, double radius, Color color)
@@ -170,15 +250,18 @@ void sc_particle_explosion(Entity& self, double x, double y, double radius, Colo
     flash.yscale *= factor;
 }
 
-void particle_blaster_create(Game& g, const SpriteDraw& /*look*/, double /*depth*/)
+void particle_blaster_create(Game& g, const SpriteDraw& look, double depth)
 {
-    hook_note(g, "particle_blaster");
+    take_look(g.create<particle_blaster>(look.x, look.y), look, depth);
 }
 
-void particle_actor_finish_create(Game& g, double /*x*/, double /*y*/, const std::string& hero,
-                                  const std::string& /*skin*/, double /*scale*/)
+void particle_actor_finish_create(Game& g, double x, double y, const std::string& hero,
+                                  const std::string& skin, double scale)
 {
-    hook_note(g, "particle_actor_finish " + hero);
+    auto& partner = g.create<particle_actor_finish>(x, y);
+    partner.name_id = hero;
+    partner.skin = skin;
+    partner.scale = scale;
 }
 
 } // namespace qx3

@@ -23,8 +23,9 @@ void sc_shader_damage_math(Entity& self, double hit);
 bool sc_shader_damage(Entity& self, bool enabled = true);
 // The number a sum shows: its size rounded up, at most 999, with its sign.
 double sc_particle_damage_count(double sum);
-// Stand-in: the effect object of that name (debris of a brick, links of a chain, the flash of
-// a pickup) at the body's place, in its look.
+// The effect object of that name at the body, in its look: `particle_wall_destroy` for a
+// broken brick, `particle_wall_chain` for a chain wall giving way, `particle_item` for a
+// picked-up item. Any other name is a fault, named on the error stream.
 void effect_create(Entity& self, std::string_view effect);
 // A blood drop the hero throws: where, in which direction, and the factors its rolled speed
 // and size are multiplied by.
@@ -34,13 +35,15 @@ struct BloodDrop {
     double speed = 1, size = 1;
     Color color = 0;
 };
-// Stand-in: a wave of that radius and colour spreading from (x, y), where a fighter is
-// brought in.
-void particle_wave_create(Game& g, double x, double y, double radius, Color color);
-// Stand-in: the blood drop object `particle_blood`.
 void particle_blood_create(Game& g, const BloodDrop& drop);
-// Stand-ins: an arrow over an open finish, every such arrow removed, and the freed partner of
-// a taken finish.
+// A piece of meat thrown up from (x, y) in a colour, at least `scale` large.
+void particle_meat_create(Game& g, double x, double y, Color color, double scale);
+// A dropped weapon or cap flying off from where it was drawn, in its look.
+void particle_drop_create(Game& g, const SpriteDraw& look, double depth);
+// A white text, the translation of `key`, rising from (x, y).
+void particle_text_create(Game& g, double x, double y, const std::string& key, double scale);
+// An arrow over an open finish, every such arrow removed, and the freed partner of a taken
+// finish standing at (x, y).
 void particle_finish_arrow_create(Game& g, double x, double y);
 void particle_finish_arrow_destroy(Game& g);
 // A shock-wave ring at (x, y) in a colour, from half of `radius` growing to it.
@@ -49,7 +52,7 @@ void sc_particle_wave(Game& g, double x, double y, double radius, Color color);
 // wider than `radius` by a random 48 to 144.
 void sc_particle_explosion(Entity& self, double x, double y, double radius, Color color,
                            bool fragments);
-// Stand-in: the fading after-image of a blaster bolt, drawn as the bolt was.
+// The fading after-image of a blaster bolt, drawn as the bolt was.
 void particle_blaster_create(Game& g, const SpriteDraw& look, double depth);
 void particle_actor_finish_create(Game& g, double x, double y, const std::string& hero,
                                   const std::string& skin, double scale);

@@ -5,7 +5,9 @@
 
 #include "core/challenge_progress.h"
 #include "level/finish.h"
+#include "presentation/particle_actor_finish.h"
 #include "presentation/particle_cinema.h"
+#include "presentation/particle_finish_arrow.h"
 #include "tests/level/level_fixture.h"
 #include "world/obj_wall.h"
 #include "world/pause.h"
@@ -42,7 +44,7 @@ TEST_F(FinishTest, AStageFinishOpensOnceTheGoalIsMetAndNoEnemyIsNear)
     EXPECT_FALSE(finish()->win) << "it opens one step after the controller asks";
     steps(1);
     EXPECT_TRUE(finish()->win);
-    EXPECT_EQ(count("particle_finish_arrow"), 1);
+    EXPECT_EQ(g->count(kind_of<particle_finish_arrow>()), 1);
 }
 
 TEST_F(FinishTest, AClosedFinishSoundsItsLockAtMostOncePer60Steps)
@@ -121,8 +123,10 @@ TEST_F(FinishTest, TakingTheOpenFinishWinsSavesAndAsksForTheFinishScreen60StepsL
         steps(1);
     EXPECT_EQ(waited, 60);
     EXPECT_EQ(finish(), nullptr) << "the finish freed its partner and went";
-    EXPECT_EQ(count("particle_actor_finish " + partner), 1);
-    EXPECT_EQ(count("particle_finish_arrow_destroy"), 1);
+    const auto freed = g->all<particle_actor_finish>();
+    ASSERT_EQ(freed.size(), 1u);
+    EXPECT_EQ(freed[0]->name_id, partner);
+    EXPECT_EQ(g->count(kind_of<particle_finish_arrow>()), 0) << "its arrow went with it";
 }
 
 TEST_F(FinishTest, TheArenaPaysTheFirstMedalAndSavesIt)

@@ -2,6 +2,7 @@
 // keep a stage open, and the win timer counted over the whole level.
 
 #include "level/finish_check.h"
+#include "presentation/particle_finish_arrow.h"
 #include "tests/level/level_fixture.h"
 
 namespace qx3 {
@@ -78,7 +79,7 @@ TEST_F(LevelTest, TheConditionLatchesAndOpensEveryFinishOnce)
     g->frag = {0, 5};
     steps(2);
     EXPECT_TRUE(controller().win) << "latched";
-    EXPECT_EQ(count("particle_finish_arrow"), 2);
+    EXPECT_EQ(g->count(kind_of<particle_finish_arrow>()), 2);
     for (obj_finish* f : g->all<obj_finish>())
         EXPECT_TRUE(f->win);
     EXPECT_FALSE(g->win) << "open is not won";

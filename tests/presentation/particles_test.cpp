@@ -2,6 +2,7 @@
 // aura and trail rates, the hero's blood and jetpack flame, and the tints particles take.
 
 #include "core/particle_table.h"
+#include "presentation/particle_debris.h"
 #include "presentation/particles.h"
 #include "tests/core/boot_fixture.h"
 #include "tests/world/level.h"
@@ -174,8 +175,6 @@ TEST(HeroBlood, HeSplashesAsHeLandsUnlessHeHasNoBlood)
             play_glowing_bleeder(*l.g, blood);
         l.wall(0, 600, 1280, 48);
         auto& h = l.hero(400, 400);
-        Log log;
-        l.g->hook_log = &log;
         for (int n = 0; n < 60 && !h._bottom; ++n)
             l.steps(1);
         ASSERT_TRUE(h._bottom) << "he landed";
@@ -184,19 +183,20 @@ TEST(HeroBlood, HeSplashesAsHeLandsUnlessHeHasNoBlood)
             h._bottom = true;
             sc_mark_actor(h);
         }
-        l.g->hook_log = nullptr;
-        const long drops = std::count(log.begin(), log.end(), "particle_blood");
+        const auto drops = l.g->all<particle_blood>().size();
         const int splashed = l.count(l.prt().prt_sys_meat);
         if (!blood) {
             EXPECT_EQ(splashed, 0) << "a hero with no blood leaves none";
-            EXPECT_EQ(drops, 0);
+            EXPECT_EQ(drops, 0u);
             continue;
         }
         EXPECT_GE(splashed, 8) << "a splash as he lands";
         for (const Particle& p : l.in(l.prt().prt_sys_meat))
             EXPECT_EQ(p.color, Color{255});
-        EXPECT_GT(drops, 5) << "drops thrown as he runs, half the steps or so";
-        EXPECT_LT(drops, 25);
+        EXPECT_GT(drops, 5u) << "drops thrown as he runs, half the steps or so";
+        EXPECT_LT(drops, 25u);
+        for (const particle_blood* d : l.g->all<particle_blood>())
+            EXPECT_EQ(d->color, Color{255});
     }
 }
 

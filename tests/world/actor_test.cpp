@@ -133,7 +133,7 @@ TEST(Hero, FallingOutOfTheRoomKillsHimAsATrapDoes)
     l.g->hook_log = nullptr;
     EXPECT_EQ(l.g->first<actor>(), nullptr) << "he died";
     EXPECT_TRUE(l.g->crash);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "sc_drop_meat"), 1) << "once";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "sc_drop_meat_chunks"), 1) << "once";
 }
 
 TEST(Hero, LandingPlaysOneFootstepUnlessAWallTouchesHim)

@@ -2,6 +2,7 @@
 // goes, taken by the hero or fallen out of the room; chain keys and other modes count
 // nothing, and a hanging key never falls.
 
+#include "presentation/particle_fade.h"
 #include "tests/level/level_fixture.h"
 #include "world/obj_key.h"
 #include "world/pause.h"
@@ -43,7 +44,7 @@ TEST_F(SpeedrunKeys, ARestartCountsTheKeysAfreshAndTakesNone)
     steps(1);
     EXPECT_EQ(g->key.total, 2);
     EXPECT_EQ(g->key.current, 0);
-    EXPECT_EQ(count("particle_item"), 0) << "keys gone with the room were not taken";
+    EXPECT_EQ(g->count(kind_of<particle_item>()), 0) << "keys gone with the room were not taken";
 }
 
 TEST_F(SpeedrunKeys, AKeyFallenOutOfTheRoomCountsAsTakenAndAHangingOneNeverFalls)
@@ -68,7 +69,7 @@ TEST_F(SpeedrunKeys, TheHeroTakesAKeyAndTheFinishOpensWithTheLast)
     steps(2);
     EXPECT_EQ(g->count(kind_of<obj_key>()), 0);
     EXPECT_EQ(g->key.current, 1);
-    EXPECT_EQ(count("particle_item"), 1);
+    EXPECT_EQ(g->count(kind_of<particle_item>()), 1);
     EXPECT_TRUE(controller().win);
 }
 
