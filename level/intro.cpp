@@ -1,11 +1,8 @@
 #include "level/intro.h"
 
 #include "core/hook_log.h"
-#include "engine/kind.h"
 
 namespace qx3 {
-
-QX3_KIND_TO_COME(obj_checkpoint_study);
 
 void controller_intro_create(Game& g)
 {

@@ -163,6 +163,8 @@ public:
     // Behaviour of creatures.
     double active_distance = 0, sleep_distance = 0;
     int _status = status_sleep, _status_temp = status_free;
+    // The group of buttons that switch it on and off (a turret's `index`), none for none.
+    virtual int switch_index() const { return none; }
     std::string logic;
     int sleep_timer = 0, _sleep_timer = 0;
     double vizor = 0;

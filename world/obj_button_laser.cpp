@@ -50,15 +50,15 @@ void sc_laser_button_target(obj_button_laser& self, bool on)
     if (!self.target)
         return;
     for (Instance* i : self.world().all(self.target)) {
-        auto& t = i->as<Entity>();
         if (!self.target.is(kind_of<obj_laser>())) {
-            t._status = on ? status_active : status_sleep;
+            auto& turret = i->as<Entity>();
+            if (turret.switch_index() == self.index)
+                turret._status = on ? status_active : status_sleep;
             continue;
         }
         auto& laser = i->as<obj_laser>();
-        if (laser.index != self.index)
-            continue;
-        laser.set_on((on ? status_active : status_sleep) != laser.status_def);
+        if (laser.index == self.index)
+            laser.set_on((on ? status_active : status_sleep) != laser.status_def);
     }
 }
 

@@ -11,6 +11,9 @@ namespace {
 
 constexpr int timer_release = 0, timer_press = 1, timer_sound = 2;
 constexpr int release_steps = 8;
+// The pad's drips: a chance in 100 each step, and their colour.
+constexpr int pad_drip_chance = 10;
+constexpr Color pad_drip_color = 11597052;
 
 } // namespace
 
@@ -78,6 +81,19 @@ void obj_jumper_pad::on_step()
 {
     scale_y += std::min(0.02, 1 - scale_y);
     scale_x = -0.67 * scale_y + 1.67;
+    if (!game().pause)
+        drip();
+}
+
+// A drop off its top, somewhere within half its width of its middle.
+void obj_jumper_pad::drip()
+{
+    Game& g = game();
+    if (sprite == no_sprite || g.random.irange(0, 99) >= pad_drip_chance)
+        return;
+    const int range = static_cast<int>(std::abs(sprite_info().width * xscale) / 2);
+    g.particles.emit(g.prt.prt_sys_meat, g.prt.prt_jumper, x + g.random.irange(-range, range),
+                     box().top, 1, pad_drip_color);
 }
 
 void obj_jumper_pad::on_draw()

@@ -36,6 +36,9 @@ public:
 
 protected:
     void pressed() override { scale_y = 0.25; }
+
+private:
+    void drip();
 };
 
 // A body's contact with a jumper, run as the body.

@@ -9,10 +9,12 @@ class obj_stick_top : public Entity {
 public:
     QX3_KIND(obj_stick_top, Entity)
     void on_create() override;
+    void on_step() override;
     std::vector<Kind> collision_kinds() const override;
     void on_collision(Instance& other, Kind with) override;
 
     double brake = 0.8;
+    bool drips = true;
 };
 
 // A body's contact with a sticky ceiling, run as the body.

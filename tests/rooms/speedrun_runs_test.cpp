@@ -1,10 +1,11 @@
 // Every speedrun room that ships a recorded run beside its map (rooms/NAME.input) is won by
-// it: started as its challenge, the run collects every key and takes the finish. A run that
-// fails shows where the hero went.
+// it: started as its challenge, the run collects every key and takes the finish, also with
+// its key changes a few steps early or late. A run that fails shows where the hero went.
 
 #include "core/challenge_table.h"
 #include "core/controller_total.h"
 #include "engine/input_script.h"
+#include "engine/random.h"
 #include "rooms/speedrun_start.h"
 #include "tests/harness.h"
 #include "world/actor.h"
@@ -13,9 +14,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace qx3 {
@@ -63,28 +69,106 @@ struct Speedrun {
     std::unique_ptr<Game> g = test::fresh_game(1);
 };
 
-TEST(SpeedrunRuns, EveryRecordedRunCollectsEveryKeyAndTakesTheFinish)
+// Plays a run from the room's start and checks it wins: every key, the finish, the hero alive.
+void expect_wins(const std::string& room, InputScript& script)
+{
+    Speedrun run;
+    run.start(room);
+    const std::string track = run.play(script);
+    EXPECT_TRUE(run.g->win) << track;
+    EXPECT_EQ(run.g->count(kind_of<obj_key>()), 0);
+    const auto* hero = static_cast<const actor*>(run.g->first(kind_of<actor>()));
+    ASSERT_NE(hero, nullptr);
+    EXPECT_GT(hero->_health, 0) << "the hero lives to the finish\n" << track;
+}
+
+// The shipped runs, by room.
+std::vector<std::pair<std::string, std::filesystem::path>> recorded_runs()
 {
     Speedrun probe;
-    int runs = 0;
-    for (const std::string& room : speedrun_rooms(*probe.g)) {
-        const auto path = rooms_folder / (room + ".input");
-        if (!std::filesystem::exists(path))
-            continue;
-        ++runs;
+    std::vector<std::pair<std::string, std::filesystem::path>> out;
+    for (const std::string& room : speedrun_rooms(*probe.g))
+        if (const auto path = rooms_folder / (room + ".input"); std::filesystem::exists(path))
+            out.emplace_back(room, path);
+    return out;
+}
+
+TEST(SpeedrunRuns, EveryRecordedRunCollectsEveryKeyAndTakesTheFinish)
+{
+    const auto runs = recorded_runs();
+    for (const auto& [room, path] : runs) {
         SCOPED_TRACE(room);
         InputScript script;
         ASSERT_TRUE(script.load(path.string())) << script.error();
-        Speedrun run;
-        run.start(room);
-        const std::string track = run.play(script);
-        EXPECT_TRUE(run.g->win) << track;
-        EXPECT_EQ(run.g->count(kind_of<obj_key>()), 0);
-        const auto* hero = static_cast<const actor*>(run.g->first(kind_of<actor>()));
-        ASSERT_NE(hero, nullptr);
-        EXPECT_GT(hero->_health, 0) << "the hero lives to the finish\n" << track;
+        expect_wins(room, script);
     }
-    EXPECT_GT(runs, 0);
+    EXPECT_FALSE(runs.empty());
+}
+
+// The run with every key change moved by up to `spread` steps either way, kept in its order.
+// As the script reads it, a later line for a step already named takes that step's place.
+std::string moved(const std::string& text, Random& random, int spread)
+{
+    std::map<long, std::string> changes;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t at = line.find_first_not_of(" \t");
+        if (at == std::string::npos || !std::isdigit(static_cast<unsigned char>(line[at])))
+            continue;
+        const std::size_t end = std::min(line.find_first_not_of("0123456789", at), line.size());
+        changes[std::stol(line.substr(at, end - at))] = line.substr(end);
+    }
+    std::ostringstream out;
+    long last = -1;
+    for (const auto& [step, held] : changes) {
+        last = std::max(last + 1, step + random.irange(-spread, spread));
+        out << last << held << "\n";
+    }
+    return out.str();
+}
+
+// Runs recorded to the step before runs had to be playable by hand; each is to be recorded
+// again as a person would play it, and then leaves this list.
+const std::set<std::string> step_perfect_runs{"level_1", "level_3", "level_6",  "level_12",
+                                              "arena_4", "level_9", "level_13", "train_2"};
+
+// A person presses a few steps early or late: the runs need no step-perfect timing.
+TEST(SpeedrunRuns, EveryRecordedRunWinsWithItsKeyChangesMovedUpTo3Steps)
+{
+    constexpr int spread = 3;
+    for (const auto& [room, path] : recorded_runs()) {
+        if (step_perfect_runs.contains(room))
+            continue;
+        std::ifstream file(path);
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        for (const std::uint64_t seed : {1, 2}) {
+            SCOPED_TRACE(room + " moved with seed " + std::to_string(seed));
+            Random random(seed);
+            InputScript script;
+            ASSERT_TRUE(script.read(moved(text, random, spread))) << script.error();
+            expect_wins(room, script);
+        }
+    }
+}
+
+TEST(SpeedrunRuns, MovingKeyChangesKeepsTheirOrderAndTheLastLineOfAStep)
+{
+    Random random(1);
+    const std::string out =
+        moved("# a comment\n0 key right\n10 key up\n10 key left\n11\n", random, 3);
+    InputScript script;
+    ASSERT_TRUE(script.read(out)) << out;
+    std::istringstream lines(out);
+    long last = -1;
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        const long step = std::stol(line);
+        EXPECT_GT(step, last) << out;
+        last = step;
+    }
+    EXPECT_EQ(count, 3) << out;
+    EXPECT_NE(out.find("key left"), std::string::npos) << out;
+    EXPECT_EQ(out.find("key up"), std::string::npos) << out;
 }
 
 // The window plays the same run to the same win: the chimney, the shortest of the runs.

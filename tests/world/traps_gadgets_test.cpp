@@ -1,12 +1,19 @@
 // Traps and gadgets in tiny rooms: who a trap kills, the saw's round reach, cactus blood by
-// sight, jumpers, portal cooldowns, laser pulses and beams, and "all" buttons.
+// sight, the snare's fall, lava, jumpers, portal cooldowns, laser pulses and beams, buttons,
+// and the intro's orbs and their mover.
 
 #include "tests/stand_in.h"
 #include "tests/world/level.h"
+#include "world/checkpoint_reverse.h"
 #include "world/obj_button_laser.h"
 #include "world/obj_cactus.h"
+#include "world/obj_checkpoint_study.h"
 #include "world/obj_jumper.h"
+#include "world/obj_kapkan.h"
 #include "world/obj_laser.h"
+#include "world/obj_launcher_ball.h"
+#include "world/obj_lava_ball.h"
+#include "world/obj_lava_static.h"
 #include "world/obj_portal.h"
 #include "world/obj_saw.h"
 
@@ -79,6 +86,91 @@ TEST(Traps, ADeathStainsTheCactiThatSeeItWithin144Pixels)
     EXPECT_TRUE(seeing.mark);
     EXPECT_FALSE(hidden.mark) << "behind a wall";
     EXPECT_FALSE(far.mark) << "too far";
+}
+
+TEST(Traps, AFallenSnareNoLongerKillsAndIsGoneAStepLater)
+{
+    Level l;
+    l.wall(0, 500, 1280, 48);
+    auto& snare = l.g->create<obj_kapkan>(400, 100);
+    const Id id = snare.id();
+    const Id hero = l.hero(1000, 476).id();
+    snare.active = true;
+    for (int n = 0; n < 30 && !snare.landed; ++n)
+        l.steps(1);
+    ASSERT_TRUE(snare.landed);
+    EXPECT_DOUBLE_EQ(snare.y, snare.move_end);
+    EXPECT_NE(l.g->find(id), nullptr);
+    l.hero(420, 476);
+    l.steps(1);
+    EXPECT_EQ(l.g->find(id), nullptr);
+    EXPECT_FALSE(dead(l, hero));
+}
+
+TEST(Traps, AWalkerDiesInLavaAndAFlyerDoesNot)
+{
+    Level l;
+    test::add_art(*l.g);
+    const Id walk = walker(l, 424, 400).id();
+    const Id fly = flyer(l, 424, 400).id();
+    l.g->create<obj_lava_static>(400, 380).xscale = 2;
+    l.steps(2);
+    EXPECT_TRUE(dead(l, walk));
+    EXPECT_FALSE(dead(l, fly));
+}
+
+TEST(Traps, LavaSplashesAtItsEndWhenTouchedBeyondIt)
+{
+    Level l;
+    test::add_art(*l.g);
+    auto& lava = l.g->create<obj_lava_static>(100, 400);
+    lava.xscale = 2;
+    lava.contact_x = 210;
+    lava.contact_y = 410;
+    EXPECT_EQ(lava_burst_point(lava), (std::array<double, 2>{196, 410}));
+    lava.angle = 90;
+    lava.contact_y = 20;
+    EXPECT_EQ(lava_burst_point(lava), (std::array<double, 2>{210, 400}));
+}
+
+TEST(Traps, AThrowerWithADelayThrowsFirstAfter180StepsThenEvery120)
+{
+    auto g = test::fresh_game();
+    RoomData r = test::room("level", 40000, 40000);
+    test::put(r, kind_of<obj_launcher_ball>(), 200, 200).values["_delay"] = 60.0;
+    g->add_room(r);
+    g->enter_room("level");
+    int done = 0;
+    for (auto [step, balls] : {std::pair{179, 0}, {180, 1}, {299, 1}, {300, 2}}) {
+        test::steps(*g, step - done);
+        done = step;
+        EXPECT_EQ(g->count(kind_of<obj_lava_ball>()), balls) << "at " << step;
+    }
+}
+
+TEST(Traps, AStillLavaBallFadesFromIts181stStepAndIsGone100StepsLater)
+{
+    Level l;
+    l.wall(0, 500, 1280, 48);
+    auto& ball = l.g->create<obj_lava_ball>(400, 476);
+    const Id id = ball.id();
+    l.steps(180);
+    EXPECT_DOUBLE_EQ(ball.alpha, 1);
+    l.steps(1);
+    EXPECT_NEAR(ball.alpha, 0.99, 1e-9);
+    l.steps(98);
+    ASSERT_NE(l.g->find(id), nullptr);
+    l.steps(1);
+    EXPECT_EQ(l.g->find(id), nullptr);
+}
+
+TEST(Traps, ALavaBallKillsTheHero)
+{
+    Level l;
+    const Id hero = l.hero(400, 400).id();
+    l.g->create<obj_lava_ball>(400, 400);
+    l.steps(1);
+    EXPECT_TRUE(dead(l, hero));
 }
 
 TEST(Gadgets, AFallOntoAJumperBrakesThenLaunches)
@@ -164,6 +256,66 @@ TEST(Gadgets, OneOfTwoAllButtonsDoesNothingAndBothSwitchForGood)
     EXPECT_EQ(laser._status, status_sleep);
     sc_collision_laser_button(one, false);
     EXPECT_EQ(laser._status, status_sleep) << "an all button never lets go";
+}
+
+TEST(Gadgets, ATurretButtonSwitchesOnlyTheTurretsOfItsGroup)
+{
+    Level l;
+    auto& turret = l.g->create(test::stand_in_kind("obj_turel"), 0, 0).as<Entity>();
+    turret._status = status_sleep;
+    auto& other_group = l.g->create<obj_button_turel>(100, 0);
+    other_group.index = 2;
+    sc_collision_laser_button(other_group, true);
+    EXPECT_EQ(turret._status, status_sleep);
+    auto& own_group = l.g->create<obj_button_turel>(200, 0);
+    sc_collision_laser_button(own_group, true);
+    EXPECT_EQ(turret._status, status_active);
+}
+
+obj_checkpoint_study& orb(Level& l, int index, double x)
+{
+    auto& o = l.g->create<obj_checkpoint_study>(x, 300);
+    o.index = index;
+    o.visible = false;
+    return o;
+}
+
+TEST(Gadgets, TouchingOrbOneCarriesTheHeroToOrbTwoAndShowsOrbThree)
+{
+    Level l;
+    std::vector<Id> orbs;
+    for (int n = 1; n <= 5; ++n)
+        orbs.push_back(orb(l, n, 200.0 * n).id());
+    auto& hero = l.hero(200, 300);
+    l.steps(1);
+    EXPECT_DOUBLE_EQ(hero.x, 400);
+    EXPECT_EQ(l.g->find(orbs[0]), nullptr);
+    EXPECT_EQ(l.g->find(orbs[1]), nullptr);
+    ASSERT_NE(l.g->find(orbs[2]), nullptr);
+    EXPECT_TRUE(l.g->find(orbs[2])->visible);
+    EXPECT_FALSE(l.g->find(orbs[3])->visible);
+}
+
+TEST(Gadgets, TheOrbMoverCarriesAnOrbDownRestsThenCarriesItUp)
+{
+    auto g = test::fresh_game();
+    RoomData r = test::room("level");
+    Placement& zone = test::put(r, kind_of<checkpoint_reverse>(), 400, 400);
+    zone.yscale = 2;
+    zone.scaled = true;
+    test::put(r, kind_of<obj_checkpoint_study>(), 424, 400);
+    g->add_room(r);
+    g->enter_room("level");
+    auto& mover = *g->all<checkpoint_reverse>().front();
+    Instance& o = *g->first(kind_of<obj_checkpoint_study>());
+    test::steps(*g, 6);
+    EXPECT_DOUBLE_EQ(o.y, 496);
+    EXPECT_EQ(mover.index, heading_up);
+    test::steps(*g, 60);
+    EXPECT_DOUBLE_EQ(o.y, 496) << "it rests at the bottom";
+    test::steps(*g, 6);
+    EXPECT_DOUBLE_EQ(o.y, 400);
+    EXPECT_EQ(mover.index, heading_down);
 }
 
 } // namespace
