@@ -16,7 +16,7 @@ namespace {
 
 struct Played {
     int mode;
-    std::string challenge = {};
+    const char* challenge = "";
     int stage = 1, level = 1;
 };
 
@@ -26,7 +26,7 @@ std::unique_ptr<Game> playing(const Played& p)
     sc_challenge_config(*g);
     sc_stage_config(*g);
     g->game_mode = p.mode;
-    if (!p.challenge.empty()) {
+    if (*p.challenge != 0) {
         const auto& names = g->ds_challenge.names;
         g->ds_challenge.current =
             static_cast<int>(std::find(names.begin(), names.end(), p.challenge) - names.begin()) +
