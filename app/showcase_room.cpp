@@ -1,7 +1,7 @@
 #include "app/showcase_room.h"
 
-#include "app/color_layer.h"
 #include "assets/fonts.h"
+#include "engine/color_layer.h"
 #include "engine/world.h"
 
 #include <array>

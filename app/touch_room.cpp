@@ -1,8 +1,8 @@
 #include "app/touch_room.h"
 
-#include "app/color_layer.h"
 #include "core/game.h"
 #include "engine/camera.h"
+#include "engine/color_layer.h"
 #include "ui/playing_screen.h"
 #include "world/actor.h"
 #include "world/obj_wall.h"

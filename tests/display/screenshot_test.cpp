@@ -2,6 +2,7 @@
 // he stands, the room's colour elsewhere, the view and the screen-space layer in place.
 
 #include "assets/art.h"
+#include "engine/color_layer.h"
 #include "tests/harness.h"
 
 #include <gtest/gtest.h>
@@ -48,13 +49,7 @@ protected:
         test::add_art(*g);
         RoomData r = test::room("small", 640, 360);
         r.view = {320, 180, 0, 0, 320, 180};
-        Layer back;
-        back.name = "color";
-        back.depth = 1000;
-        back.type = LayerType::background;
-        back.background.has_color = true;
-        back.background.color = sky;
-        r.layers.push_back(back);
+        r.layers.push_back(color_layer(sky, 1000));
         test::put(r, kind_of<pictured>(), 100, 150, "hero");
         test::put(r, kind_of<flashed>(), 250, 90);
         g->add_room(r);

@@ -2,6 +2,7 @@
 // health in the blended colour, and the skill button's dial turns clockwise from the right.
 
 #include "combat/creature.h"
+#include "engine/color_layer.h"
 #include "tests/level/level_fixture.h"
 #include "ui/control_skill.h"
 #include "ui/hud.h"
@@ -25,13 +26,7 @@ protected:
     {
         RoomData r = test::room("plain", 640, 360);
         r.view = {640, 360, 0, 0, 640, 360};
-        Layer back;
-        back.name = "color";
-        back.depth = 1000;
-        back.type = LayerType::background;
-        back.background.has_color = true;
-        back.background.color = sky;
-        r.layers.push_back(back);
+        r.layers.push_back(color_layer(sky, 1000));
         return r;
     }
     void enter(const RoomData& r)

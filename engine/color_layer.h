@@ -5,6 +5,7 @@
 
 namespace qx3 {
 
-Layer color_layer(Color color);
+// Depth 999 keeps it behind every layer a room's map gives.
+Layer color_layer(Color color, int depth = 999);
 
 } // namespace qx3

@@ -1,12 +1,12 @@
-#include "app/color_layer.h"
+#include "engine/color_layer.h"
 
 namespace qx3 {
 
-Layer color_layer(Color color)
+Layer color_layer(Color color, int depth)
 {
     Layer sky;
     sky.name = "color";
-    sky.depth = 999;
+    sky.depth = depth;
     sky.type = LayerType::background;
     sky.background.has_color = true;
     sky.background.color = color;
