@@ -75,6 +75,64 @@ void grenade(Canvas& c, Color body, int drums)
     c.outlined_round_rect(64, 6, 12, 16, 3, shade(body, -0.3));
 }
 
+// A rocket pointing right, centred on its origin: a body, a nose, two fins and a glowing
+// nozzle; `length` from 32 to 44 px.
+void rocket_shot(Canvas& c, Color body, Color nose, int length)
+{
+    const double tail = 4, y = 8;
+    const double tip = tail + length;
+    c.outlined_polygon({{tail + 2, y - 7}, {tail + 9, y - 3}, {tail + 2, y - 3}}, shade(body, -0.3),
+                       1.5);
+    c.outlined_polygon({{tail + 2, y + 7}, {tail + 9, y + 3}, {tail + 2, y + 3}}, shade(body, -0.3),
+                       1.5);
+    c.outlined_round_rect(tail + 3, y - 3.5, length - 12, 7, 3, body, 1.5);
+    c.outlined_polygon({{tip - 10, y - 3.5}, {tip, y}, {tip - 10, y + 3.5}}, nose, 1.5);
+    c.rect(tail + 6, y - 2, length - 20, 1.5, shade(body, 0.4));
+    c.circle(tail + 1, y, 2.5, energy);
+}
+
+// The enemies' spore, a knobbly seed that tumbles.
+void spore(Canvas& c)
+{
+    const Color skin = 0x7AD0E8;
+    for (int k = 0; k < 5; ++k) {
+        const double a = k * 72.0;
+        c.outlined_circle(12 + 7 * dcos(a), 12 - 7 * dsin(a), 3.5, shade(skin, -0.25), 1.5);
+    }
+    c.outlined_circle(12, 12, 7, skin, 2);
+    c.circle(10, 10, 2.5, shade(skin, 0.5));
+}
+
+// A round bomb with a cap and a band in its side's colour: none (frame 0), the heroes'
+// (1), the enemies' (2).
+void bomb(Canvas& c, int frame)
+{
+    const Color band = frame == 1 ? leaf : frame == 2 ? signal : steel;
+    c.outlined_circle(16, 18, 12, gunmetal, 2);
+    c.rect(5, 15, 22, 5, band);
+    c.outlined_round_rect(12, 2, 8, 5, 2, steel, 1.5);
+    c.circle(12, 13, 3, shade(gunmetal, 0.6));
+}
+
+void add_rockets(std::vector<Art>& art)
+{
+    struct Rocket {
+        const char* name;
+        Color body, nose;
+        int length;
+    };
+    for (const Rocket& r : {Rocket{"s_obj_bullet_rocket", leaf, signal, 34},
+                            Rocket{"s_obj_bullet_rocket_2", wood, gold, 32},
+                            Rocket{"s_obj_bullet_rocket_3", signal, gunmetal, 44},
+                            Rocket{"s_obj_bullet_rocket_1_launcher", stone, gunmetal, 36}}) {
+        const int w = r.length + 8;
+        add(art, r.name, w, 16, w / 2.0, 8, 1,
+            [=](Canvas& c, int) { rocket_shot(c, r.body, r.nose, r.length); });
+    }
+    add(art, "s_obj_bullet_rocket_1_enemy", 24, 24, 12, 12, 1, [](Canvas& c, int) { spore(c); });
+    add(art, "s_obj_bullet_grenade", 32, 32, 16, 18, 3, [](Canvas& c, int f) { bomb(c, f); });
+}
+
 struct Gun {
     const char* name;
     Paint paint;
@@ -107,6 +165,7 @@ void add_shots(std::vector<Art>& art)
         c.circle(19 + f * 2, 20, 4, shade(slime, 0.5));
         c.circle(30, 29 - f, 2.5, shade(slime, -0.4));
     });
+    add_rockets(art);
 }
 
 } // namespace

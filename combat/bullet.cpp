@@ -2,9 +2,10 @@
 
 #include "combat/bullet_bfg.h"
 #include "combat/bullet_blaster.h"
+#include "combat/bullet_grenade.h"
 #include "combat/bullet_laser.h"
 #include "combat/bullet_railgun.h"
-#include "combat/rocket_grenade.h"
+#include "combat/bullet_rocket.h"
 #include "engine/maths.h"
 #include "presentation/sound.h"
 #include "world/obj_wall.h"
