@@ -112,6 +112,32 @@ void meat_chunk(Canvas& c, int f)
     c.circle(10 + f * 2, 10, 3, white, 0.8);
 }
 
+// Blood left on a wall's face, the face along the picture's top edge: a smear with an
+// uneven rim and drips running from it, each frame another stain. It is turned onto the
+// face it lies on and tinted with the blood's colour.
+void mark_wall(Canvas& c, int f)
+{
+    static const double rims[][7] = {{7, 10, 6, 9, 12, 8, 6},
+                                     {5, 8, 11, 7, 6, 10, 8},
+                                     {9, 6, 8, 12, 9, 6, 7},
+                                     {6, 11, 9, 6, 8, 11, 5}};
+    static const double drips[][3][2] = {{{10, 22}, {31, 15}, {41, 28}},
+                                         {{7, 14}, {20, 30}, {37, 19}},
+                                         {{14, 26}, {27, 12}, {42, 20}},
+                                         {{5, 18}, {24, 24}, {35, 33}}};
+    const auto& rim = rims[f % 4];
+    std::vector<Point> smear{{2, 0}, {46, 0}};
+    for (int n = 6; n >= 0; --n)
+        smear.push_back({2 + n * 44.0 / 6, rim[n]});
+    c.polygon(smear, white, 0.85);
+    c.rect(0, 0, 48, 3, white, 0.95);
+    for (const auto& [x, length] : drips[f % 4]) {
+        c.line(x, 4, x, length, 3, white, 0.8);
+        c.circle(x, length, 2.4, white, 0.9);
+    }
+    c.circle(drips[f % 4][1][0] + 6, drips[f % 4][1][1] + 9, 1.6, white, 0.7);
+}
+
 // The arrow over an open finish, pointing down at it.
 void finish_arrow(Canvas& c, int)
 {
@@ -133,6 +159,7 @@ void add_particle_art(std::vector<Art>& art)
     add(art, "s_particle_meat", 24, 24, 12, 12, 3, meat_chunk);
     add(art, "s_particle_art_saw", 128, 128, 64, 64, 1, saw_ring);
     add(art, "s_particle_finish_arrow", 48, 48, 24, 44, 1, finish_arrow);
+    add(art, "s_particle_mark_wall", 48, 48, 24, 24, 4, mark_wall);
 }
 
 } // namespace qx3

@@ -13,6 +13,7 @@
 #include "core/game_record.h"
 #include "core/ghost_pose.h"
 #include "core/locale_table.h"
+#include "core/mark_record.h"
 #include "core/money.h"
 #include "core/music_record.h"
 #include "core/particle_table.h"
@@ -140,6 +141,8 @@ public:
     MusicRecord ds_music;
     // The level camera, built by the level controller of each level room.
     CameraRecord camera;
+    // The blood marks of the level room, kept over its restarts.
+    MarkRecord marks;
 
 private:
     void progress_not_kept(const std::string& why) const;

@@ -5,7 +5,21 @@
 
 #include "world/entity.h"
 
+#include <array>
+#include <optional>
+#include <vector>
+
 namespace qx3 {
+
+// One 48-px segment of a face of a moving wall or box: its blood colour, if any, and the
+// frame of its mark.
+struct MarkSegment {
+    std::optional<Color> color;
+    int frame = 0;
+};
+// A face's segments, counted from the top (right and left faces) or from the left (bottom
+// and top faces), for each face index: right, left, bottom, top.
+using MarkList = std::array<std::vector<MarkSegment>, 4>;
 
 class obj_wall : public Entity {
 public:
@@ -22,6 +36,7 @@ public:
     bool v_slick = false; // its sides cannot be clung to
     bool mark = false;    // it takes blood marks
     Id zone = none;       // its wake zone, when it keeps one
+    MarkList mark_list;   // the marks a moving wall or box carries
 };
 
 class obj_wall_static : public obj_wall {

@@ -61,7 +61,7 @@ TEST_F(HeroDeathTest, ASpeedrunWithoutAPointKeepsTheMarksAndRestartsTheRoom)
     steps(1);
     g->speedrun_steps = 300;
     die();
-    EXPECT_EQ(count("sc_mark " + std::to_string(cmd_save)), 1);
+    EXPECT_TRUE(g->ini(g->ds_ini.temp).has("mark_static", "3")) << "the marks are kept";
     EXPECT_EQ(count("sc_ui_crash"), 0);
     steps(1);
     EXPECT_EQ(g->attempt, 2) << "the controller was made again";

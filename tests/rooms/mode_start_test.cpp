@@ -181,14 +181,20 @@ TEST(ModeStart, EachModeGoesToItsRoomWithItsTagGoalAndTheme)
 TEST(ModeStart, TheChosenStageOrChallengeIsSavedAndTheStartIsLogged)
 {
     StartedGame g;
-    std::vector<std::string> log;
-    g->hook_log = &log;
+    const auto keep_marks = [&] {
+        IniFile temp = g->ini(g->ds_ini.temp);
+        temp.write_text("mark_trap", "single", "100001,255");
+        temp.close();
+    };
+    const auto marks_kept = [&] { return g->ini(g->ds_ini.temp).has("mark_trap", "single"); };
+    keep_marks();
     start_stage(*g, 6, 2);
     EXPECT_EQ(g.data().read_real("progress", "stage_current", 0), 6);
+    EXPECT_FALSE(marks_kept()) << "a new stage starts with clean walls";
+    keep_marks();
     start_challenge(*g, "s12");
     EXPECT_EQ(g.data().read_real("progress", "challenge_current", 0), 18);
-    g->hook_log = nullptr;
-    EXPECT_EQ(log, (std::vector<std::string>{"sc_mark_ini_clear", "sc_mark_ini_clear"}));
+    EXPECT_FALSE(marks_kept()) << "a new speedrun starts with clean walls";
     using Event = std::pair<std::string, std::string>;
     EXPECT_EQ(test::analytics_events(*g),
               (std::vector<Event>{{"mode", R"({"stage_6":"start/level"})"},

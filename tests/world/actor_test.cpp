@@ -78,8 +78,8 @@ TEST(Hero, HisStepRunsInItsOrderAndHisDrawWritesTheGhostPose)
     l.wall(0, 600, 1280, 48);
     l.hero(400, 576);
     l.steps(2);
-    // the wall collision shows by the marks it asks of the floor underfoot
-    const Log step{"sc_mark_static_math"};
+    // his step asks nothing of routines still to come
+    const Log step{};
     EXPECT_EQ(one_step(l), step);
     const actor& h = *l.g->first<actor>();
     EXPECT_DOUBLE_EQ(l.g->ghost_pose.x, h.x) << "his draw leaves his pose for the ghost";

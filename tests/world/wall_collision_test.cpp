@@ -2,6 +2,7 @@
 // the choice between a static and a moving wall, carries by moving stand-ins, freeing a
 // caught body and killing one that cannot be freed.
 
+#include "presentation/blood_marks.h"
 #include "tests/world/level.h"
 #include "world/obj_trap.h"
 #include "world/obj_wall_box.h"
@@ -303,24 +304,30 @@ TEST(WallPrecheck, AStuckBodyThatDoesNotDieIsStopped)
     EXPECT_DOUBLE_EQ(h.vspeed, 0);
 }
 
-TEST(WallMarks, BodiesMarkWhatTheyTouchButABoxNeverDoes)
+TEST(WallMarks, ABleedingBodyMarksWhatItTouchesButABoxNeverDoes)
 {
-    std::vector<std::string> log;
+    test::DataFolder folder;
     test::Level l;
-    l.g->hook_log = &log;
+    l.g->data_dir = folder.path();
     l.wall(0, 600, 1280, 48);
-    auto& body = l.loose(400, 570);
+    sc_mark(*l.g, cmd_set);
+    auto& body = l.hero(400, 570);
+    body.mark = 255;
+    body.width = 24;
+    body.height = 48;
     body._vspeed = 8;
     sc_collision_wall(body);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "sc_mark_static_math"), 1);
-    log.clear();
+    const auto& top_face = l.g->marks.mark_wall_grid_id[3];
+    const auto marked = [&] {
+        return std::count_if(top_face.begin(), top_face.end(), [](int id) { return id != 0; });
+    };
+    EXPECT_EQ(marked(), 1);
     auto& box = l.g->create<obj_wall_box>(700, 570);
     box._vspeed = 8;
     sc_collision_wall(box);
     EXPECT_TRUE(box._bottom);
     EXPECT_DOUBLE_EQ(box.y, 576);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "sc_mark_static_math"), 0);
-    l.g->hook_log = nullptr;
+    EXPECT_EQ(marked(), 1) << "a box marks no wall";
 }
 
 } // namespace
