@@ -15,6 +15,9 @@ namespace {
 
 // A long reload holds the barrel still for this many steps after a shot.
 constexpr int barrel_hold = 30;
+// A near target is reached sooner than the lead assumes: the lead is held to this share of
+// its distance, so the aim never crosses to the far side of the shooter as it turns about.
+constexpr double lead_share = 0.5;
 
 bool in_burst(const Entity& self)
 {
@@ -66,9 +69,9 @@ Id nearest_visible(Entity& self)
 
 void turn_barrel(Entity& self, double aim)
 {
-    self.weapon_angle = sc_math_dinamic_direction(
+    self.weapon_angle = wrap360(sc_math_dinamic_direction(
         self.weapon_angle, aim, self.weapon_rotate_add[0], self.weapon_rotate_add[1],
-        self.weapon_rotate_angle[0], self.weapon_rotate_angle[1]);
+        self.weapon_rotate_angle[0], self.weapon_rotate_angle[1]));
 }
 
 void switch_beams_on(Entity& self)
@@ -141,9 +144,15 @@ double sc_shoot_direction_target(Entity& self)
     if (!t)
         return self.weapon_angle;
     const double lead = self.vizor_distance;
-    const double mx = std::clamp((t->x - t->xprevious) * self.vizor_scale, -lead, lead);
-    const double my = std::clamp((t->y - t->yprevious) * self.vizor_scale, -lead, lead);
+    double mx = std::clamp((t->x - t->xprevious) * self.vizor_scale, -lead, lead);
+    double my = std::clamp((t->y - t->yprevious) * self.vizor_scale, -lead, lead);
     const auto pivot = sc_shoot_pivot(self);
+    const double most = lead_share * point_distance(pivot[0], pivot[1], t->x, t->y);
+    const double length = std::hypot(mx, my);
+    if (length > most) {
+        mx *= most / length;
+        my *= most / length;
+    }
     return point_direction(pivot[0], pivot[1], t->x + mx, t->y + my);
 }
 

@@ -35,7 +35,6 @@ namespace qx3 {
     X(obj_respawn_zone_no)                                                                         \
     X(st_ui_info)                                                                                  \
     X(obj_finish)                                                                                  \
-    X(obj_spawner)                                                                                 \
     X(obj_checkpoint_study)                                                                        \
     X(controller_game)                                                                             \
     X(controller_music)                                                                            \

@@ -42,7 +42,7 @@ void Input::set_scale(double sx, double sy)
     scale_y_ = sy;
 }
 
-void Input::begin_step()
+void Input::begin_step(bool covered)
 {
     back_ = false;
     pressed_.fill(false);
@@ -69,6 +69,19 @@ void Input::begin_step()
         apply(events_.front());
         events_.pop_front();
     }
+    if (covered)
+        take_all();
+}
+
+void Input::take_all()
+{
+    back_ = false;
+    for (size_t n = 0; n < touch_count; ++n)
+        if (touches_[n].held || touches_[n].released)
+            taken_touches_[n] = true;
+    for (size_t k = 0; k < key_count; ++k)
+        if (held_[k] || released_[k])
+            taken_keys_[k] = true;
 }
 
 int Input::slot_of(long finger) const
@@ -115,6 +128,7 @@ void Input::apply(const Event& e)
             return; // a fourth finger is not read
         const int n = static_cast<int>(free - slots_.begin());
         *free = {true, e.finger, false};
+        taken_touches_[static_cast<size_t>(n)] = false;
         Touch& t = touches_[static_cast<size_t>(n)];
         t.held = t.pressed = true;
         place(n, e.x, e.y);
@@ -142,6 +156,7 @@ void Input::apply(const Event& e)
         if (held_[key])
             return;
         held_[key] = pressed_[key] = true;
+        taken_keys_[key] = false;
         return;
     case Event::key_lift:
         if (!held_[key] || lifting_[key] || side_held(e.key))
@@ -162,39 +177,36 @@ void Input::apply(const Event& e)
 const Touch& Input::touch(int n) const
 {
     static const Touch nothing{};
-    if (n < 0 || n >= touch_count)
+    if (n < 0 || n >= touch_count || taken_touches_[static_cast<size_t>(n)])
         return nothing;
     return touches_[static_cast<size_t>(n)];
 }
 
-namespace {
-
-bool any_of(const std::array<bool, key_count>& keys)
+bool Input::seen(const std::array<bool, key_count>& keys, int key) const
 {
-    return std::any_of(keys.begin() + 2, keys.end(), [](bool b) { return b; });
+    if (key == vk::any) {
+        for (int k = 2; k < key_count; ++k)
+            if (seen(keys, k))
+                return true;
+        return false;
+    }
+    const auto i = static_cast<size_t>(key);
+    return valid_key(key) && keys[i] && !taken_keys_[i];
 }
-
-} // namespace
 
 bool Input::key_held(int key) const
 {
-    if (key == vk::any)
-        return any_of(held_);
-    return valid_key(key) && held_[static_cast<size_t>(key)];
+    return seen(held_, key);
 }
 
 bool Input::key_pressed(int key) const
 {
-    if (key == vk::any)
-        return any_of(pressed_);
-    return valid_key(key) && pressed_[static_cast<size_t>(key)];
+    return seen(pressed_, key);
 }
 
 bool Input::key_released(int key) const
 {
-    if (key == vk::any)
-        return any_of(released_);
-    return valid_key(key) && released_[static_cast<size_t>(key)];
+    return seen(released_, key);
 }
 
 } // namespace qx3

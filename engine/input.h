@@ -43,8 +43,10 @@ public:
     // Raw display pixels per screen-space pixel, across and down.
     void set_scale(double sx, double sy);
 
-    // Latches what happened since the last step; the world calls it as a step begins.
-    void begin_step();
+    // Latches what happened since the last step; the world calls it as a step begins. While
+    // `covered` (an ad over the screen), every touch and key is the cover's: the game sees
+    // none of them, nor any that went down under it, until they are lifted and pressed anew.
+    void begin_step(bool covered = false);
 
     const Touch& touch(int n) const;
     bool key_held(int key) const;
@@ -70,11 +72,16 @@ private:
     bool side_held(int key) const;
     void place(int slot, double x, double y);
     static bool valid_key(int key) { return key > 1 && key < key_count; }
+    void take_all();
+    bool seen(const std::array<bool, key_count>& keys, int key) const;
 
     std::deque<Event> events_;
     std::array<Touch, touch_count> touches_{};
     std::array<Slot, touch_count> slots_{};
     std::array<bool, key_count> held_{}, pressed_{}, released_{}, lifting_{};
+    // Touches and keys that went down or were held under a cover.
+    std::array<bool, touch_count> taken_touches_{};
+    std::array<bool, key_count> taken_keys_{};
     bool back_ = false;
     double scale_x_ = 1, scale_y_ = 1;
 };

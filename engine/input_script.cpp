@@ -47,6 +47,7 @@ int script_key(std::string_view w)
 bool InputScript::read(std::string_view text)
 {
     std::map<long, ScriptLine> lines;
+    std::map<long, int> line_of_step;
     std::istringstream in{std::string(text)};
     std::string raw;
     for (int number = 1; std::getline(in, raw); ++number) {
@@ -64,6 +65,9 @@ bool InputScript::read(std::string_view text)
         long step = 0;
         if (!whole(w[0], step) || step < 0)
             return fail("\"" + w[0] + "\" is not a step number");
+        if (auto [first, fresh] = line_of_step.emplace(step, number); !fresh)
+            return fail("step " + w[0] + " is already given on line " +
+                        std::to_string(first->second));
         ScriptLine line;
         for (size_t i = 1; i < w.size();) {
             if (w[i] == "back") {

@@ -4,16 +4,11 @@
 #include <cmath>
 
 namespace qx3 {
-namespace {
-
-// The angle in [0, 360) and whether it is a whole quarter turn.
 double wrap360(double d)
 {
     d = std::fmod(d, 360.0);
     return d < 0 ? d + 360.0 : d;
 }
-
-} // namespace
 
 double dsin(double degrees)
 {

@@ -7,6 +7,8 @@ namespace qx3 {
 
 inline constexpr double pi = 3.14159265358979323846;
 
+// The same angle in [0, 360).
+double wrap360(double degrees);
 double dsin(double degrees);
 double dcos(double degrees);
 // Direction from (x1, y1) to (x2, y2) in [0, 360): 0 is right, 90 is up.

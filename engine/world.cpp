@@ -1,5 +1,6 @@
 #include "engine/world.h"
 
+#include "engine/desktop_ad_cover.h"
 #include "engine/maths.h"
 
 #include <algorithm>
@@ -228,7 +229,7 @@ template <class F> void World::each_event(F&& f)
 
 void World::step()
 {
-    input.begin_step();
+    input.begin_step(first<desktop_ad_cover>() != nullptr);
     run_async();
     each_event([](Instance& i) { i.on_begin_step(); });
     run_timers();

@@ -1,6 +1,7 @@
 #include "ui/hud.h"
 
 #include "combat/creature.h"
+#include "combat/spawner.h"
 #include "core/controller_total.h"
 #include "core/game.h"
 #include "core/hook_log.h"
@@ -152,7 +153,8 @@ void cursor_stage(Game& g, Entity& hero, bool finish_open)
         sc_draw_cursor_math(hero, *target, hero.weapon_angle);
         return;
     }
-    if (Instance* spawner = nearest(g, hero, named_obj_spawner(), [](Instance&) { return true; }))
+    const auto live = [](Instance& i) { return !i.as<obj_spawner>().destroy; };
+    if (Instance* spawner = nearest(g, hero, kind_of<obj_spawner>(), live))
         return sc_draw_cursor_math(hero, *spawner);
     if (g.game_mode != mode_intro)
         return;

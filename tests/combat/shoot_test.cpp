@@ -56,7 +56,7 @@ TEST(ShootAim, LeadsTheTargetByItsLastMoveTimesTheScaleHeldToTheVizorDistance)
         Arena a;
         auto& s = a.shooter(400, 400, "blaster_1");
         s.weapon_y = -10;
-        auto& f = a.foe(800, 300);
+        auto& f = a.foe(1400, 300);
         f.hspeed = hs;
         f.vspeed = vs;
         a.steps(30);
@@ -65,6 +65,30 @@ TEST(ShootAim, LeadsTheTargetByItsLastMoveTimesTheScaleHeldToTheVizorDistance)
                     1e-9)
             << hs << " " << vs;
     }
+}
+
+TEST(ShootAim, TheLeadOfANearTargetIsHeldToHalfItsDistance)
+{
+    Arena a;
+    auto& s = a.shooter(400, 400, "blaster_1");
+    auto& f = a.foe(460, 400);
+    a.steps(30);
+    ASSERT_EQ(s._target_shoot, f.id());
+    f.vspeed = -8; // a lead of 128 straight up, held to half the distance
+    a.steps(1);
+    const double half = point_distance(400, 400, f.x, f.y) / 2;
+    EXPECT_NEAR(sc_shoot_direction_target(s), point_direction(400, 400, f.x, f.y - half), 1e-9);
+}
+
+TEST(ShootAim, TheBarrelAngleStaysWithinOneTurn)
+{
+    Arena a;
+    auto& s = a.shooter(400, 400, "blaster_1", 350);
+    a.foe(800, 380);
+    a.steps(40);
+    EXPECT_GE(s.weapon_angle, 0);
+    EXPECT_LT(s.weapon_angle, 360);
+    EXPECT_NEAR(s.weapon_angle, point_direction(400, 400, 800, 380), 1e-9);
 }
 
 TEST(ShootReload, Blaster3FiresABurstOfFourThreeStepsApartThenWaitsItsReload)

@@ -67,7 +67,8 @@ TEST(InputScript, AMistakeNamesItsLineAndKeepsNothing)
           Case{"0 key jump\n", "line 1: \"jump\" is not a key"},
           Case{"0 touch 1 2\n", "line 1: \"touch\" is not key, touch or back"},
           Case{"0 touch a 2 3\n", "line 1: a touch is written \"touch ID X Y\""},
-          Case{"-3 key up\n", "line 1: \"-3\" is not a step number"}}) {
+          Case{"-3 key up\n", "line 1: \"-3\" is not a step number"},
+          Case{"# run\n5 key up\n9\n5 key left\n", "line 4: step 5 is already given on line 2"}}) {
         InputScript script;
         ASSERT_TRUE(script.read("0 key left\n"));
         EXPECT_FALSE(script.read(text));

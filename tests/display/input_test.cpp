@@ -143,6 +143,27 @@ public:
     bool seen = false;
 };
 
+TEST(Keys, UnderACoverNoKeyIsSeenNorOneHeldThroughItUntilPressedAnew)
+{
+    Input in;
+    in.key_down(vk::enter);
+    in.key_down(vk::up);
+    in.back_key();
+    in.begin_step(true);
+    EXPECT_FALSE(in.key_pressed(vk::enter));
+    EXPECT_FALSE(in.key_held(vk::any));
+    EXPECT_FALSE(in.back_pressed());
+    in.begin_step();
+    EXPECT_FALSE(in.key_held(vk::up)) << "still the cover's once it is gone";
+    in.key_up(vk::up);
+    in.begin_step();
+    EXPECT_FALSE(in.key_released(vk::up));
+    in.key_down(vk::up);
+    in.begin_step();
+    EXPECT_TRUE(in.key_pressed(vk::up));
+    EXPECT_TRUE(in.key_held(vk::any));
+}
+
 TEST(Keys, TheWorldLatchesInputAsAStepBegins)
 {
     auto g = test::fresh_game();

@@ -81,6 +81,25 @@ TEST_F(VideoAdsTest, AWatchedVideoCoversTheWindowThenPaysTheShownButtonOnly)
     EXPECT_EQ(hidden->rewards, 0) << "its screen was not shown";
 }
 
+TEST_F(VideoAdsTest, TheAdTakesEveryTouchWhileItCoversTheWindow)
+{
+    g->ad_network->start("", ad_interstitial | ad_rewarded_video, false);
+    g->step();
+    tap(shown->x, shown->y);
+    ASSERT_EQ(covers(), 1);
+    tap(shown->x, shown->y);
+    EXPECT_EQ(covers(), 1) << "the button under the ad is not pressed";
+    g->input.finger_down(0, shown->x, shown->y);
+    test::steps(*g, desktop_ad_steps);
+    ASSERT_EQ(covers(), 0);
+    g->input.finger_up(0);
+    test::steps(*g, 20);
+    EXPECT_EQ(covers(), 0) << "a finger put down on the ad is the ad's until it lifts";
+    EXPECT_EQ(shown->rewards, 1);
+    tap(shown->x, shown->y);
+    EXPECT_EQ(covers(), 1) << "once the ad is gone the button takes touches again";
+}
+
 TEST_F(VideoAdsTest, AnInterstitialCoversTheWindowAndPaysNothing)
 {
     g->ad_network->start("", ad_interstitial | ad_rewarded_video, false);

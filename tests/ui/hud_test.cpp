@@ -2,6 +2,7 @@
 // and the counters and amounts as the player reads them.
 
 #include "combat/creature.h"
+#include "combat/spawner.h"
 #include "core/controller_total.h"
 #include "core/money.h"
 #include "tests/display/recorder.h"
@@ -212,6 +213,23 @@ TEST_F(HudTest, PointersLeadToEveryArenaEnemyAndInASpeedrunToTheFinishAfterTheLa
     drawn = cursors();
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_LT(drawn[0].y, h.y - 1) << "toward the finish, above";
+}
+
+TEST_F(HudTest, TheStagePointerLeadsToTheNearestSpawnerStillReleasing)
+{
+    hero_at(300, floor_y - 24);
+    begin(mode_stage);
+    Entity& h = *hero();
+    auto& spent = g->create<obj_spawner>(h.x + 400, h.y);
+    auto& far = g->create<obj_spawner>(h.x - 900, h.y);
+    spent.destroy = true;
+    sc_draw_cursor(h, false);
+    std::vector<SpriteDraw> drawn = cursors();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_LT(drawn[0].x, h.x - 1) << "past the spent one to the left";
+    far.destroy = true;
+    sc_draw_cursor(h, false);
+    EXPECT_TRUE(cursors().empty()) << "no pointer once every spawner is spent";
 }
 
 TEST_F(HudTest, AmountsReadGroupedByThousandsWithTheIconToTheLeft)
