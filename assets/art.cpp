@@ -12,6 +12,7 @@
 #include "assets/preview_art.h"
 #include "assets/spawner_art.h"
 #include "assets/story_art.h"
+#include "assets/theme_art.h"
 #include "assets/trap_art.h"
 #include "assets/ui_art.h"
 #include "assets/weapon_art.h"
@@ -37,6 +38,7 @@ std::vector<Art> game_art()
     add_flag_art(art);
     add_weapon_art(art);
     add_boss_5_art(art);
+    add_theme_art(art);
     return art;
 }
 

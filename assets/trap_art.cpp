@@ -117,12 +117,6 @@ void add_trap_art(std::vector<Art>& art)
         c.outlined_polygon({{4, 40}, {24, 4}, {44, 40}}, f == 0 ? 0xE8E8E8 : 0x2020B0);
         c.line(24, 12, 24, 38, 2, shade(steel, -0.3));
     });
-    for (int n = 1; n <= 3; ++n)
-        add(art, "s_liana_" + std::to_string(n), 96, 16, 0, 8, 3, [n](Canvas& c, int f) {
-            for (int k = 0; k < 6; ++k)
-                c.outlined_ellipse(8 + k * 16, 8 + ((k + f) % 2) * 2 - 1, 9, 5,
-                                   shade(leaf, 0.12 * n - 0.3), 1.5);
-        });
     add(art, "s_obj_wall_chain_lock", 48, 48, 0, 0, 1, [](Canvas& c, int) {
         c.rect(0, 0, 48, 48, ink);
         c.rect(3, 3, 42, 42, shade(gold, -0.45));

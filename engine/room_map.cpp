@@ -236,7 +236,10 @@ private:
         if (!optional(l, "visible", here, layer.visible))
             return false;
         bool ok = true;
-        if (type == "objectgroup") {
+        if (type == "objectgroup" && real(p, "elements", 0) != 0) {
+            layer.type = LayerType::elements;
+            ok = read_elements(l, here, layer);
+        } else if (type == "objectgroup") {
             layer.type = LayerType::instances;
             ok = read_objects(l, here, layer.name, room);
         } else if (type == "tilelayer") {
@@ -294,6 +297,36 @@ private:
             p.angle = real(p.values, "angle", rotation == 0 ? 0 : -rotation);
             p.tint = colour(p.values, "tint", c_white);
             room.placements.push_back(std::move(p));
+        }
+        return true;
+    }
+
+    // A layer of pictures placed without instances: an object's type is its sprite.
+    bool read_elements(const json& l, const std::string& where, Layer& layer)
+    {
+        if (!l.contains("objects") || !l["objects"].is_array()) {
+            error_ = "\"" + where + ".objects\" is missing or not a list";
+            return false;
+        }
+        const auto& objects = l["objects"];
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const auto& o = objects[i];
+            const std::string at = where + ".objects[" + std::to_string(i) + "]";
+            std::string sprite;
+            if (!o.is_object() || !number(o, "x", at) || !number(o, "y", at) ||
+                !optional(o, "type", at, sprite))
+                return false;
+            const ValueMap p = properties(o);
+            SpriteElement e;
+            e.sprite = sprites_.find(sprite);
+            e.x = held(o["x"].get<double>());
+            e.y = held(o["y"].get<double>());
+            e.xscale = real(p, "xscale", 1);
+            e.yscale = real(p, "yscale", 1);
+            e.angle = real(p, "angle", 0);
+            e.frame = real(p, "frame", 0);
+            e.tint = colour(p, "tint", c_white);
+            layer.elements.push_back(e);
         }
         return true;
     }

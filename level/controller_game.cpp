@@ -14,6 +14,7 @@
 #include "level/stage_start.h"
 #include "presentation/blood_marks.h"
 #include "presentation/camera.h"
+#include "presentation/dressing.h"
 #include "presentation/themes.h"
 #include "screens/finish_screen.h"
 #include "screens/in_level_screens.h"
@@ -110,6 +111,7 @@ void controller_game::on_room_start()
 {
     Game& g = game();
     sc_world(g);
+    sc_parallax_param(g);
     sc_parallax_set(g, g.weather);
     timer[timer_respawn_zone] = 2;
     sc_mark(g, cmd_set);

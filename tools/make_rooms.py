@@ -42,6 +42,8 @@ import sys
 import zlib
 from collections import deque
 
+from room_dressing import TILESETS, dress
+
 CELL = 48
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LAYOUTS = os.path.join(ROOT, "rooms", "layouts")
@@ -49,7 +51,7 @@ OUT = os.path.join(ROOT, "rooms")
 WALLS = {"#": ("obj_wall_static", 1), "~": ("obj_wall_static_slick", 2)}
 EMPTY = {" ", "."}
 # Layer depths: walls' looks behind the bodies, secret covers in front of them.
-DEPTH = {"tiles": 300, "walls": 290, "secret_area": 41}
+DEPTH = {"wall": 300, "walls": 290, "secret_area": 41}
 DEFAULT_DEPTH = 100
 # Kinds the reachability walk ignores: controllers, markers and zones have no place to reach.
 UNREACHED_OK = {
@@ -267,9 +269,9 @@ def make_map(room):
     layers = build_objects(room)
     next_id = 1
     out_layers = [{
-        "id": 1, "name": "tiles", "type": "tilelayer", "x": 0, "y": 0,
+        "id": 1, "name": "wall", "type": "tilelayer", "x": 0, "y": 0,
         "width": width, "height": height, "opacity": 1, "visible": True,
-        "properties": properties({"depth": DEPTH["tiles"]}), "data": tile_data(grid)}]
+        "properties": properties({"depth": DEPTH["wall"]}), "data": tile_data(grid)}]
     for layer_id, name in enumerate(layer_order(layers), 2):
         objects = []
         for obj in layers[name]:
@@ -287,6 +289,9 @@ def make_map(room):
             "opacity": 1, "visible": True, "draworder": "index",
             "properties": properties({"depth": DEPTH.get(name, DEFAULT_DEPTH)}),
             "objects": objects})
+    tilesets = [{"firstgid": 1, "source": "walls.tsj"}]
+    if any(e["kind"] == "controller_game" for e in room["key"].values()):
+        next_id = add_dressing(room, out_layers, tilesets, next_id)
     return {
         "type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "orthogonal",
         "renderorder": "right-down", "infinite": False, "compressionlevel": -1,
@@ -295,8 +300,44 @@ def make_map(room):
         "nextlayerid": len(out_layers) + 1, "nextobjectid": next_id,
         "properties": properties({"view_width": room["view"][0],
                                   "view_height": room["view"][1]}),
-        "tilesets": [{"firstgid": 1, "source": "walls.tsj"}],
+        "tilesets": tilesets,
         "layers": out_layers}, layers
+
+
+def add_dressing(room, out_layers, tilesets, next_id):
+    """Appends a level room's backdrop colour, decorated tile layers and plant layers, after
+    the walls and instances so that theirs keep their ids."""
+    tiles, elements = dress(room["name"], room["grid"], room["walls"])
+    blue = int(BACKGROUND[1:], 16)
+    out_layers.append({
+        "id": len(out_layers) + 1, "name": "color", "type": "imagelayer", "x": 0, "y": 0,
+        "opacity": 1, "visible": True, "image": "",
+        "properties": properties({"color": ((blue & 0xFF) << 16) | (blue & 0xFF00) | (blue >> 16),
+                                  "depth": 999})})
+    first = 3
+    for name, (tileset, count, _) in TILESETS.items():
+        tilesets.append({"firstgid": first, "source": tileset + ".tsj"})
+        data = [first - 1 + t if t else 0 for row in tiles[name] for t in row]
+        out_layers.append({
+            "id": len(out_layers) + 1, "name": name, "type": "tilelayer", "x": 0, "y": 0,
+            "width": len(room["grid"][0]), "height": len(room["grid"]), "opacity": 1,
+            "visible": True, "properties": properties({"depth": DEFAULT_DEPTH}), "data": data})
+        first += count
+    for name, placed in elements.items():
+        objects = []
+        for e in placed:
+            o = {"id": next_id, "name": "", "type": e["type"], "x": e["x"], "y": e["y"],
+                 "width": 0, "height": 0, "rotation": 0, "visible": True, "point": True}
+            if e["values"]:
+                o["properties"] = properties(e["values"])
+            objects.append(o)
+            next_id += 1
+        out_layers.append({
+            "id": len(out_layers) + 1, "name": name, "type": "objectgroup", "x": 0, "y": 0,
+            "opacity": 1, "visible": True, "draworder": "index",
+            "properties": properties({"depth": DEFAULT_DEPTH, "elements": True}),
+            "objects": objects})
+    return next_id
 
 
 # The reachability walk: cells a standing hero can occupy, and the moves between them.
@@ -463,11 +504,17 @@ def check(room, layers):
 
 def dump_map(tmj, columns):
     """The map as JSON with the tile data one row of the grid per line, so a diff reads."""
-    data = tmj["layers"][0]["data"]
-    tmj["layers"][0]["data"] = "@DATA@"
+    grids = []
+    for layer in tmj["layers"]:
+        if layer["type"] == "tilelayer":
+            grids.append(layer["data"])
+            layer["data"] = f"@DATA{len(grids) - 1}@"
     text = json.dumps(tmj, indent=1)
-    rows = [",".join(str(v) for v in data[i:i + columns]) for i in range(0, len(data), columns)]
-    return text.replace('"@DATA@"', "[\n" + ",\n".join(rows) + "]") + "\n"
+    for k, data in enumerate(grids):
+        rows = [",".join(str(v) for v in data[i:i + columns])
+                for i in range(0, len(data), columns)]
+        text = text.replace(f'"@DATA{k}@"', "[\n" + ",\n".join(rows) + "]")
+    return text + "\n"
 
 
 def png(width, height, pixels):
@@ -481,25 +528,33 @@ def png(width, height, pixels):
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def write_tileset():
-    """The editor's picture of the two wall tiles: plain stone and a glazed slick stone."""
-    colours = [((120, 104, 88), (84, 70, 58)), ((150, 190, 214), (96, 130, 160))]
+def write_tileset(name, colours):
+    """The editor's picture of a tileset: one framed square of (face, edge) per tile. The game
+    paints its own."""
     pixels = []
     for y in range(CELL):
-        for tile in range(2):
+        for face, edge in colours:
             for x in range(CELL):
-                face, edge = colours[tile]
                 border = x < 3 or y < 3 or x >= CELL - 3 or y >= CELL - 3
                 pixels.extend((*(edge if border else face), 255))
-    with open(os.path.join(OUT, "walls.png"), "wb") as f:
-        f.write(png(CELL * 2, CELL, pixels))
-    tileset = {"type": "tileset", "version": "1.10", "tiledversion": "1.10.2", "name": "walls",
-               "tilewidth": CELL, "tileheight": CELL, "tilecount": 2, "columns": 2,
-               "image": "walls.png", "imagewidth": CELL * 2, "imageheight": CELL,
-               "margin": 0, "spacing": 0}
-    with open(os.path.join(OUT, "walls.tsj"), "w") as f:
+    with open(os.path.join(OUT, name + ".png"), "wb") as f:
+        f.write(png(CELL * len(colours), CELL, pixels))
+    tileset = {"type": "tileset", "version": "1.10", "tiledversion": "1.10.2", "name": name,
+               "tilewidth": CELL, "tileheight": CELL, "tilecount": len(colours),
+               "columns": len(colours), "image": name + ".png",
+               "imagewidth": CELL * len(colours), "imageheight": CELL, "margin": 0, "spacing": 0}
+    with open(os.path.join(OUT, name + ".tsj"), "w") as f:
         json.dump(tileset, f, indent=1)
         f.write("\n")
+
+
+def write_tilesets():
+    """The plain stone and glazed slick stone of the walls, and the decorated layers' sets."""
+    write_tileset("walls", [((120, 104, 88), (84, 70, 58)), ((150, 190, 214), (96, 130, 160))])
+    for name, count, face in TILESETS.values():
+        edge = tuple(v * 2 // 3 for v in face)
+        write_tileset(name, [(tuple(min(255, v + k * 6) for v in face), edge)
+                             for k in range(count)])
 
 
 def main():
@@ -508,7 +563,7 @@ def main():
     parser.add_argument("--check", action="store_true", help="report unreachable objects")
     args = parser.parse_args()
     names = args.rooms or sorted(f[:-4] for f in os.listdir(LAYOUTS) if f.endswith(".txt"))
-    write_tileset()
+    write_tilesets()
     failed = False
     for name in names:
         try:

@@ -33,7 +33,7 @@ void obj_stick_top::on_step()
         if (g.random.irange(0, 100) >= drip_chance)
             continue;
         g.particles.emit(g.prt.prt_sys_meat, g.prt.prt_stick_top,
-                         box().left + g.random.irange(0, length), top + drip_below);
+                         box().left + g.random.irange(0, length), top + drip_below, 1, drip_color);
     }
 }
 

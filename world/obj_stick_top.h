@@ -15,6 +15,7 @@ public:
 
     double brake = 0.8;
     bool drips = true;
+    Color drip_color = c_white; // the theme's vine colour
 };
 
 // A body's contact with a sticky ceiling, run as the body.

@@ -52,6 +52,29 @@ TEST(RoomMap, ReadsSizeViewLayersTilesAndPlacements)
     EXPECT_EQ(r.room.placements[0].kind, kind_of<test::probe>());
 }
 
+// A layer of pictures places no instances: each object is a sprite with its placing.
+TEST(RoomMap, AnElementLayerHoldsSpritesNotInstances)
+{
+    auto g = test::fresh_game();
+    const char* map = R"({
+      "width": 4, "height": 4, "tilewidth": 48, "tileheight": 48,
+      "layers": [{"name": "grass_1", "type": "objectgroup",
+        "properties": [{"name": "elements", "type": "bool", "value": true}],
+        "objects": [{"id": 1, "type": "s_test_32", "x": 96, "y": 42,
+                     "properties": [{"name": "xscale", "type": "int", "value": 3}]}]}]
+    })";
+    auto r = read_room_map(map, "grass.tmj", g->sprites);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_TRUE(r.room.placements.empty());
+    ASSERT_EQ(r.room.layers.size(), 1u);
+    const Layer& l = r.room.layers[0];
+    EXPECT_EQ(l.type, LayerType::elements);
+    ASSERT_EQ(l.elements.size(), 1u);
+    EXPECT_EQ(l.elements[0].sprite, g->sprites.find("s_test_32"));
+    EXPECT_DOUBLE_EQ(l.elements[0].x, 96);
+    EXPECT_DOUBLE_EQ(l.elements[0].xscale, 3);
+}
+
 TEST(RoomMap, AKindTheGameLacksIsKeptAsAPlaceholderAndReportedOnce)
 {
     auto g = test::fresh_game();
