@@ -4,6 +4,8 @@
 #include "assets/palette.h"
 
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace qx3 {
 namespace {
@@ -18,6 +20,57 @@ void stone_block(Canvas& c, double w, double h, Color base, int variant)
     const double a = 8 + (variant * 13) % static_cast<int>(w - 16);
     c.line(a, 12, a + 6, 22, 2, shade(base, -0.35));
     c.circle(w - 10 - (variant * 7) % 14, h - 16, 2.5, shade(base, -0.2));
+}
+
+// One picture for every secret the rooms hide: an emblem on a framed card, no two alike.
+constexpr int secret_pictures = 33;
+
+void secret_emblem(Canvas& c, int shape, Color color)
+{
+    constexpr double cx = 24, cy = 24;
+    if (shape == 0) {
+        std::vector<Point> star;
+        for (int k = 0; k < 10; ++k) {
+            const double a = k * std::numbers::pi / 5 - std::numbers::pi / 2;
+            const double r = k % 2 == 0 ? 13 : 5.5;
+            star.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+        }
+        return c.outlined_polygon(star, color);
+    }
+    if (shape == 1) {
+        c.outlined_polygon({{12, 22}, {36, 22}, {24, 37}}, color);
+        c.outlined_circle(18.5, 19, 6.5, color);
+        c.outlined_circle(29.5, 19, 6.5, color);
+        return c.rect(14, 19, 20, 5, color);
+    }
+    if (shape == 2) {
+        c.outlined_polygon({{24, 10}, {35, 20}, {24, 38}, {13, 20}}, color);
+        return c.polygon({{24, 10}, {28, 20}, {24, 38}, {20, 20}}, shade(color, 0.4));
+    }
+    if (shape == 3) {
+        c.outlined_circle(cx, cy, 12, color);
+        return c.circle(cx + 6, cy - 4, 9, shade(color, -0.55));
+    }
+    if (shape == 4) {
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * 2 * std::numbers::pi / 5;
+            c.outlined_circle(cx + 8 * std::cos(a), cy + 8 * std::sin(a), 5.5, color);
+        }
+        return c.outlined_circle(cx, cy, 4.5, gold);
+    }
+    c.outlined_polygon({{12, 34}, {12, 16}, {18, 24}, {24, 12}, {30, 24}, {36, 16}, {36, 34}},
+                       color);
+    c.rect(14, 30, 20, 3, shade(color, 0.35));
+}
+
+void secret_picture(Canvas& c, int f)
+{
+    static constexpr Color cards[] = {0x5A3A20, 0x204A30, 0x402050, 0x203A60, 0x503020, 0x303838};
+    static constexpr Color inks[] = {0x40D8F8, 0x6060F0, 0xF0B040, 0x60E070, 0xE070D0, 0xF0F0F0};
+    const int card = f / 6;
+    c.outlined_round_rect(4, 4, 40, 40, 6, cards[card % 6]);
+    c.round_rect(8, 8, 32, 32, 4, shade(cards[card % 6], 0.25));
+    secret_emblem(c, f % 6, inks[(f + card) % 6]);
 }
 
 // Stone under a glaze that nothing grips.
@@ -155,10 +208,11 @@ void add_level_art(std::vector<Art>& art)
         c.outlined_polygon({{16, 3}, {27, 13}, {16, 29}, {5, 13}}, glass);
         c.polygon({{16, 3}, {21, 13}, {16, 29}, {11, 13}}, shade(glass, 0.4));
     });
-    add(art, "s_obj_secret_skin", 48, 48, 24, 24, 1, [](Canvas& c, int) {
-        c.outlined_round_rect(6, 10, 36, 30, 5, 0x60A0E0);
-        c.circle(24, 25, 7, 0xFFFFFF);
-    });
+    add(art, "s_obj_secret_skin", 48, 48, 24, 24, secret_pictures, secret_picture);
+    // A secret cover is pale stone, so the theme's tint makes it the colour of the level's
+    // back wall and the nook behind it passes for solid rock.
+    add(art, "s_secret_area", 48, 48, 0, 0, 1,
+        [](Canvas& c, int) { stone_block(c, 48, 48, 0xE8E8E8, 5); });
 
     // The rooms' own tileset: plain stone, and the glazed stone of slick walls.
     add(art, "walls", 48, 48, 0, 0, 2, [](Canvas& c, int f) {

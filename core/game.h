@@ -19,6 +19,7 @@
 #include "core/particle_table.h"
 #include "core/respawn_record.h"
 #include "core/screen_codes.h"
+#include "core/secret_table.h"
 #include "core/setting_table.h"
 #include "core/stage_table.h"
 #include "core/stats.h"
@@ -132,6 +133,7 @@ public:
     SettingTable ds_setting;
     MoneyTable ds_money;
     StatsTable ds_stats;
+    SecretTable ds_secret;
     RespawnRecord ds_respawn;
     BotTable ds_bot;
     TeamTable ds_team;

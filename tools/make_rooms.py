@@ -31,7 +31,8 @@ kind is a wall itself), 'float' (hangs in the air over a gap, taken on the leap 
 
 Run with --check to also walk each room from the hero's cell and name every placed object
 that a hero could not reach by running, jumping, climbing between walls and falling. Chain
-locks are not stone to the walk: it takes their keys as found.
+locks are not stone to the walk: it takes their keys as found. It fails on a second secret in
+one variant of a room, since a variant's find is saved under one key.
 """
 
 import argparse
@@ -502,6 +503,30 @@ def check(room, layers):
     return lost
 
 
+VARIANTS = ("level", "arena", "stage", "boss")
+
+
+def variant_of(layer):
+    """The variant a layer belongs to, or None for a layer every variant plays."""
+    tag = layer[len("secret_"):] if layer.startswith("secret_") else layer
+    return tag if tag in VARIANTS else None
+
+
+def second_secrets(layers):
+    """Each secret after the first that one variant of the room plays: a variant's find is
+    saved under one key, so a second secret would be found with the first."""
+    served = {variant_of(layer) for layer in layers} - {None} or {None}
+    out = []
+    for variant in sorted(served, key=str):
+        secrets = [o for layer, objs in layers.items() for o in objs
+                   if o["type"] == "obj_secret" and variant_of(layer) in (None, variant)]
+        for o in secrets[1:]:
+            x0, y0 = o["cells"][:2]
+            where = f"variant {variant}" if variant else "the room"
+            out.append(f"a second obj_secret in {where} at cell {x0},{y0}")
+    return out
+
+
 def dump_map(tmj, columns):
     """The map as JSON with the tile data one row of the grid per line, so a diff reads."""
     grids = []
@@ -578,6 +603,9 @@ def main():
         if args.check:
             for lost in check(room, layers):
                 print(f"{room['name']}: unreachable {lost}")
+            for second in second_secrets(layers):
+                print(f"{room['name']}: {second}", file=sys.stderr)
+                failed = True
     return 1 if failed else 0
 
 

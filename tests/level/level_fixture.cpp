@@ -21,8 +21,8 @@ LevelTest::LevelTest() : level(room("level", 3000, 720))
 void LevelTest::next_run()
 {
     new_run();
-    sc_game_config(*g);
     add_game_sprites(g->sprites);
+    sc_game_config(*g);
     g->hook_log = &log;
     log.clear();
     recorder = &listen(*g);
