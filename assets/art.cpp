@@ -10,6 +10,7 @@
 #include "assets/menu_art.h"
 #include "assets/particle_art.h"
 #include "assets/preview_art.h"
+#include "assets/selection_art.h"
 #include "assets/spawner_art.h"
 #include "assets/story_art.h"
 #include "assets/theme_art.h"
@@ -39,6 +40,7 @@ std::vector<Art> game_art()
     add_weapon_art(art);
     add_boss_5_art(art);
     add_theme_art(art);
+    add_selection_art(art);
     return art;
 }
 

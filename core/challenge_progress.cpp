@@ -112,7 +112,8 @@ bool sc_challenge_unlock_param(Game& g, int index)
 bool sc_challenge_unlock(Game& g)
 {
     const Price price = g.ds_cost.unlock.challenge;
-    if (sc_money_get(g, price.type) < price.amount)
+    if (sc_money_get(g, price.type) < price.amount ||
+        sc_challenge_unlock_param(g, g.ds_challenge.current))
         return false;
     g.ini(g.ds_ini.game).write_bool(sc_challenge_section(sc_challenge_name(g)), "locked", false);
     sc_money_add(g, price.type, -price.amount);

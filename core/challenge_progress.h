@@ -25,7 +25,8 @@ int sc_challenge_medal(Game& g, int index);
 // Whether the card at `index` (from 1) is open: the first always, one bought open, one with a
 // medal and the one after a medal.
 bool sc_challenge_unlock_param(Game& g, int index);
-// Opens the current challenge for crystals; false, and nothing changes, when they fall short.
+// Opens the current challenge for crystals; false, and nothing changes, when they fall short
+// or it is open already.
 bool sc_challenge_unlock(Game& g);
 
 } // namespace qx3

@@ -1,5 +1,6 @@
 #include "screens/link_buttons.h"
 
+#include "core/hook_log.h"
 #include "core/screen_codes.h"
 #include "screens/button_look.h"
 #include "ui/screen.h"
@@ -10,6 +11,19 @@ void b_share::on_create()
 {
     button::on_create();
     sc_button_look(*this, "s_b_share");
+}
+
+void b_leader::on_create()
+{
+    button::on_create();
+    sc_button_look(*this, "s_b_leader");
+}
+
+void b_leader::on_timer(int n)
+{
+    button::on_timer(n);
+    if (n == 1)
+        hook_note(game(), "b_leader read");
 }
 
 void b_check_update::on_create()

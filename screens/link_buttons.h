@@ -31,6 +31,15 @@ public:
     void on_create() override;
 };
 
+// Stand-in: the leaderboard of the selected speedrun; today a press keeps the screen and a
+// re-read (its frame timer 1) only notes itself.
+class b_leader : public button {
+public:
+    QX3_KIND(b_leader, button)
+    void on_create() override;
+    void on_timer(int n) override;
+};
+
 // Closes its screen, answering the back key, and shows the main menu at once.
 class b_rate_close : public button {
 public:

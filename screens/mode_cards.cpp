@@ -5,7 +5,6 @@
 #include "presentation/sound.h"
 #include "screens/button_look.h"
 #include "screens/menu_buttons.h"
-#include "ui/b_back.h"
 #include "ui/controller_flash.h"
 #include "ui/screen.h"
 #include "ui/text.h"
@@ -96,11 +95,7 @@ void b_mode_challenge::on_create()
 
 void b_mode_challenge::open()
 {
-    Game& g = game();
-    sc_ui_show(g, screen_mode_challenge);
-    for (b_back* back : g.all<b_back>())
-        if (back->ui_type == screen_mode_challenge)
-            back->ui_return = screen_mode;
+    sc_ui_show(game(), screen_mode_challenge);
 }
 
 } // namespace qx3

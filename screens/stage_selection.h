@@ -5,11 +5,12 @@ namespace qx3 {
 
 class Game;
 
-// Stand-ins: build the stage screen and the challenge list; today each holds only its back
-// button to the mode choice.
+// The stage screen: the arrows that choose the stage, its label and map, play and the shops.
 void sc_ui_mode_stage(Game& g);
+// The challenge list: a row of cards, play, the preview and unlock buttons, the leaderboard
+// and the hero shop; it opens on the current challenge.
 void sc_ui_mode_challenge(Game& g);
-// Stand-in: builds the stage-complete screen; today only its way on to the stage screen.
+// The stage-complete screen: the stage's number and kills, the hero, next and share.
 void sc_ui_complete_stage(Game& g);
 
 } // namespace qx3

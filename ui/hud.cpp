@@ -106,11 +106,15 @@ void draw_count(Game& g, double x, double y, const CounterStyle& s, int count, i
     sc_draw_text(g, "/" + std::to_string(goal), at, y, small);
 }
 
+} // namespace
+
 // Stand-in: the stage's boss portrait.
 void sc_boss_avatar(Game& g, double /*x*/, double /*y*/, double /*scale*/)
 {
     hook_note(g, "sc_boss_avatar");
 }
+
+namespace {
 
 void draw_boss_counter(Game& g, double x, double y, double scale, bool finish_open)
 {

@@ -291,6 +291,11 @@ TEST_F(ProgressTest, BuyingAChallengeOpensOnlyItAndNeedsTheCrystals)
     EXPECT_FALSE(sc_challenge_unlock_param(*g, 6));
     EXPECT_EQ(sc_money_get(*g, money_crystal), 10);
     EXPECT_EQ(data().read_real("progress", "crystal", -1), 10);
+    sc_money_add(*g, money_crystal, 80);
+    EXPECT_FALSE(sc_challenge_unlock(*g)) << "an open challenge is not bought twice";
+    g->ds_challenge.current = 1;
+    EXPECT_FALSE(sc_challenge_unlock(*g)) << "the first is always open";
+    EXPECT_EQ(sc_money_get(*g, money_crystal), 90);
 }
 
 TEST_F(ProgressTest, TheStepToTheNextLevel)

@@ -15,7 +15,11 @@ protected:
     // Boots into the menu room, with the intro completed or not, and steps once.
     void enter(bool intro_done = false, bool consent = true)
     {
-        std::string data = intro_done ? "[progress]\nintro=1\n" : "";
+        enter_with(intro_done ? "[progress]\nintro=1\n" : "", consent);
+    }
+    // Boots as enter does on a data file of this text.
+    void enter_with(const std::string& data, bool consent = true)
+    {
         write("qx3_data.ini", data);
         if (consent)
             write("qx3_gdpr.ini", "[GDPR]\nCONSENT=1\n");

@@ -2,36 +2,13 @@
 // a player's taps and keys go through the main menu, the mode choice and the story into the intro,
 // headless and in a real window.
 
-#include "tests/harness.h"
-
-#include <nlohmann/json.hpp>
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sys/wait.h>
+#include "tests/screens/program_run.h"
 
 namespace qx3 {
 namespace {
 
-std::string read(const std::filesystem::path& file)
-{
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Runs the program headless with these arguments on the folder; answers the dump.
-nlohmann::json run(const test::DataFolder& d, const std::string& arguments)
-{
-    const auto p = d.path();
-    const std::string command = std::string(QX3_PROGRAM) + " --headless --seed 1 --data-dir " +
-                                p.string() + " --dump " + (p / "state.json").string() + " " +
-                                arguments + " >" + (p / "out.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << read(p / "out.txt");
-    return nlohmann::json::parse(read(p / "state.json"));
-}
+using test::read;
+using test::run;
 
 int screen(const nlohmann::json& state)
 {

@@ -1,0 +1,100 @@
+#include "screens/arrow_buttons.h"
+
+#include "core/game.h"
+#include "core/screen_codes.h"
+#include "engine/maths.h"
+#include "presentation/animation.h"
+#include "presentation/sound.h"
+#include "screens/button_look.h"
+#include "screens/play_button.h"
+#include "ui/path_button.h"
+
+#include <algorithm>
+
+namespace qx3 {
+
+namespace {
+
+// The chosen stage one back or on, round the ends; the play button reads it a step later.
+void stage_step(Game& g, int direction)
+{
+    StageTable& t = g.ds_stage;
+    t.current += direction;
+    if (t.current < 1)
+        t.current = t.stage;
+    else if (t.current > t.stage)
+        t.current = 1;
+    for (b_play* play : g.all<b_play>())
+        if (play->ui_type == screen_mode_stage)
+            play->timer[timer_play_read] = 1;
+}
+
+} // namespace
+
+void b_left::on_create()
+{
+    button::on_create();
+    sc_button_look(*this, "s_b_arrow");
+    key = vk::left;
+    _button_timer = button_timer;
+    sc_anim_select_set(ds_anim_select);
+}
+
+// While the arrow is held and nothing waits, the next repeat is armed, each wait two steps
+// shorter than the last.
+void b_left::on_step()
+{
+    button::on_step();
+    if (!active || !pressed) {
+        _button_timer = button_timer;
+        timer[timer_arrow_repeat] = -1;
+        return;
+    }
+    if (timer[timer_button_press] > 0 || timer[timer_arrow_repeat] > 0)
+        return;
+    const int shortest = round_even_int(button_timer / 4.0);
+    _button_timer = std::max(shortest, _button_timer - 2);
+    timer[timer_arrow_repeat] = _button_timer;
+}
+
+void b_left::on_timer(int n)
+{
+    button::on_timer(n);
+    if (n == timer_button_press) {
+        act();
+    } else if (n == timer_arrow_repeat && pressed) {
+        sc_sound(game(), {sound});
+        y = ystart;
+        bounce.start(*this, path_button(), path_speed, true);
+        act();
+    }
+}
+
+// The step by the screen the arrow stands on; the other screens' rows step with their screens.
+void b_left::act()
+{
+    if (ui_type == screen_mode_stage)
+        stage_step(game(), direction());
+}
+
+void b_left::on_draw_gui()
+{
+    if (!active)
+        return;
+    const double s = xscale * sc_anim_select(ds_anim_select);
+    world().draw.sprite(sprite, frame, x, y, s, s, angle, tint, alpha);
+}
+
+void b_left::describe(ValueMap& fields) const
+{
+    fields["_button_timer"] = static_cast<double>(_button_timer);
+}
+
+void b_right::on_create()
+{
+    b_left::on_create();
+    key = vk::right;
+    frame = 1;
+}
+
+} // namespace qx3
