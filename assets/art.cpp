@@ -2,6 +2,7 @@
 
 #include "assets/boss_5_art.h"
 #include "assets/canvas.h"
+#include "assets/creature_art.h"
 #include "assets/flag_art.h"
 #include "assets/fonts.h"
 #include "assets/hero_art.h"
@@ -41,6 +42,7 @@ std::vector<Art> game_art()
     add_boss_5_art(art);
     add_theme_art(art);
     add_selection_art(art);
+    add_creature_art(art);
     return art;
 }
 
