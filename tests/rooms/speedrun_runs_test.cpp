@@ -130,8 +130,8 @@ std::string moved(const std::string& text, Random& random, int spread)
 // Runs that still hang on a press or two to the step (level_4's hops up its shaft lose a
 // few in a hundred); each is to be recorded again as a person would play it, and then
 // leaves this list.
-const std::set<std::string> step_perfect_runs{"level_4", "level_6",  "level_12", "arena_4",
-                                              "level_9", "level_13", "train_2"};
+const std::set<std::string> step_perfect_runs{"level_4", "level_6", "level_12",
+                                              "arena_4", "level_9", "level_13"};
 
 // A person presses a few steps early or late: the runs need no step-perfect timing.
 TEST(SpeedrunRuns, EveryRecordedRunWinsWithItsKeyChangesMovedUpTo3Steps)
@@ -172,15 +172,15 @@ TEST(SpeedrunRuns, MovingKeyChangesKeepsTheirOrderAndTheLastLineOfAStep)
     EXPECT_EQ(out.find("key up"), std::string::npos) << out;
 }
 
-// The window plays the same run to the same win: the chimney, the shortest of the runs.
+// The window plays the same run to the same win: level_8's, the shortest of the runs.
 TEST(SpeedrunRuns, ARecordedRunWinsInARealWindowToo)
 {
     ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0)
         << "xvfb-run is missing: tools/install-deps installs it";
     test::DataFolder d;
     const auto dump = d.path() / "state.json";
-    ASSERT_EQ(test::run_windowed("--room level_9 --speedrun --seed 1 --steps 540 --input " +
-                                     (rooms_folder / "level_9.input").string() + " --data-dir " +
+    ASSERT_EQ(test::run_windowed("--room level_8 --speedrun --seed 1 --steps 420 --input " +
+                                     (rooms_folder / "level_8.input").string() + " --data-dir " +
                                      d.path().string() + " --dump " + dump.string(),
                                  d),
               0);
