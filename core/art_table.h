@@ -24,14 +24,22 @@ struct ArtEntry {
     int skin_back = 0; // a frame of `s_art_bg`
     std::string about; // the caption key
     double damage = 0, boost = 0, regen = 0, shield = 0;
-    int count = 0;
+    double boost_weapon = 0, boost_speed = 0; // the speed skill's shares, in percent
+    double distance = 0, distance_max = 0;    // the saw's reach
+    std::string weapon;                       // the weapon a boost favours
+    std::string item;                         // a drop's kind, or the jetpack worn
+    std::string particle;                     // the saw's effect
+    int count = 0, chance = 0;
     int timer = none, reload = 0;
 };
 
 using ArtTable = Catalogue<ArtEntry>;
 
-// Stand-in: builds the table at its place in the boot order.
+// Builds the table with its prices and the owned arts: the three every player starts with and
+// those the data file lists.
 void sc_art_config(Game& g);
+// Owns the art and every lower rank of its class and type, each once, and saves the list.
+void sc_buy_skill(Game& g, const std::string& art);
 
 // The saw art's blast: its damage, its reach, and the share of the reach dealt in full.
 struct SawArt {

@@ -29,6 +29,8 @@ std::optional<Owned> owned_of(Game& g, int kind)
         return owned(g.ds_actor, "actor_list", "actor_current");
     if (kind == kind_weapon)
         return owned(g.ds_weapon, "weapon_list", "weapon_current");
+    if (kind == kind_art)
+        return owned(g.ds_art, "art_list", nullptr);
     if (kind == kind_team)
         return owned(g.ds_team, "team_list", nullptr);
     return std::nullopt;

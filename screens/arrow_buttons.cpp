@@ -6,6 +6,7 @@
 #include "presentation/animation.h"
 #include "presentation/sound.h"
 #include "screens/button_look.h"
+#include "screens/buy_button.h"
 #include "screens/play_button.h"
 #include "ui/path_button.h"
 
@@ -27,6 +28,23 @@ void stage_step(Game& g, int direction)
     for (b_play* play : g.all<b_play>())
         if (play->ui_type == screen_mode_stage)
             play->timer[timer_play_read] = 1;
+}
+
+// The hero one back or on from the arrow's, round the ends; both arrows and the buy button
+// follow.
+void hero_step(Game& g, const std::string& from, int direction)
+{
+    const auto& names = g.ds_actor.name_list;
+    if (names.empty())
+        return;
+    const auto it = std::find(names.begin(), names.end(), from);
+    const int count = static_cast<int>(names.size());
+    const int at = it == names.end() ? 0 : static_cast<int>(it - names.begin());
+    const std::string& next = names[static_cast<size_t>((at + direction + count) % count)];
+    for (b_left* arrow : g.all<b_left>())
+        if (arrow->ui_type == screen_shop_hero)
+            arrow->name_id = next;
+    sc_buy_param_call(g, next);
 }
 
 } // namespace
@@ -75,6 +93,8 @@ void b_left::act()
 {
     if (ui_type == screen_mode_stage)
         stage_step(game(), direction());
+    else if (ui_type == screen_shop_hero)
+        hero_step(game(), name_id, direction());
 }
 
 void b_left::on_draw_gui()

@@ -317,8 +317,9 @@ TEST_F(HudTest, SkillIconsShowTheirStrengthAndTheScreensBackdrop)
                                 {screen_finish, c_art_back},
                                 {screen_start, std::nullopt}}) {
         begin(mode_stage);
-        g->ds_art.add("art").skin = "s_art_damage";
         show(screen);
+        // After the screen, whose controller builds the tables as it comes.
+        g->ds_art.add("art").skin = "s_art_damage";
         sc_draw_art(g->create(test::stand_in_kind("st_card"), 0, 0), "art", 400, 300, 1);
         const std::vector<SpriteDraw> back = drawn("s_art_bg");
         ASSERT_EQ(back.size(), tint ? 1u : 0u) << screen;
