@@ -51,6 +51,9 @@ std::optional<int> read_options(int argc, char** argv, Options& o)
         ->needs(app.get_option("--room"))
         ->excludes(app.get_option("--speedrun"))
         ->check(CLI::PositiveNumber);
+    app.add_option("--level", o.level, "With --stage, play the room as level N of the stage")
+        ->needs(app.get_option("--stage"))
+        ->check(CLI::Range(1, 4));
     app.add_option("--input", o.input, "Play the scripted input FILE (see the README)");
     app.add_option("--dump", o.dump, "At the end, write the world's state as JSON to FILE");
     app.add_option("--audio-out", o.audio_out, "Write what would have played to the WAV FILE")

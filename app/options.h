@@ -18,6 +18,7 @@ struct Options {
     std::string screenshot, room, input, dump;
     bool speedrun = false; // the room is played as its speedrun challenge
     int stage = 0;         // the room is played as the first level of this stage
+    int level = 1;         // with --level, as that level of it (the last is the boss's)
     std::string audio_out; // a headless run writes what would have played to this WAV file
 };
 

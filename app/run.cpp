@@ -76,7 +76,7 @@ bool prepare(Game& g, const Options& o, const GameFiles& files, InputScript& scr
         std::cerr << "--speedrun: no speedrun is played in " << room << '\n';
         return false;
     }
-    if (o.stage && !stage_room_start(g, room, o.stage)) {
+    if (o.stage && !stage_room_start(g, room, o.stage, o.level)) {
         std::cerr << "--stage: no stage " << o.stage << ", or no room " << room << '\n';
         return false;
     }

@@ -1,6 +1,7 @@
 #include "assets/art.h"
 
 #include "assets/boss_5_art.h"
+#include "assets/boss_art.h"
 #include "assets/canvas.h"
 #include "assets/creature_art.h"
 #include "assets/flag_art.h"
@@ -43,6 +44,7 @@ std::vector<Art> game_art()
     add_theme_art(art);
     add_selection_art(art);
     add_creature_art(art);
+    add_boss_art(art);
     return art;
 }
 

@@ -2,6 +2,7 @@
 // from their entries, the walkers' and flyers' steps, their contacts and their drawing.
 #include "combat/creature.h"
 
+#include "combat/boss.h"
 #include "combat/creature_behaviour.h"
 #include "combat/damage.h"
 #include "combat/shoot.h"
@@ -268,6 +269,8 @@ void enemy::on_create()
         sc_param_health(*this, tier_health(g, t), 0, 0, 0);
         contact_damage(*this, tier_damage(g, t));
     }
+    if (is<boss_ground>() || is<boss_fly>())
+        sc_boss_param(*this);
     if (g.game_mode == mode_speedrun)
         contact_damage(*this, g.ds_damage.enemy.speedrun);
 }

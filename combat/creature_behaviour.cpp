@@ -4,9 +4,9 @@
 // left and right cases are not mirror images on purpose: the thresholds differ by side.
 #include "combat/creature_behaviour.h"
 
+#include "combat/boss.h"
 #include "combat/creature.h"
 #include "combat/homing.h"
-#include "core/hook_log.h"
 #include "engine/maths.h"
 #include "world/actor.h"
 #include "world/obj_wall.h"
@@ -292,6 +292,17 @@ void jump_from_wall(Entity& self)
     self._keep_wall_jump = self.keep_wall_jump;
 }
 
+// A walking boss stands a while after each shot of its active mount.
+bool active_mount_fired(Entity& self)
+{
+    const BossFight* fight = boss_fight(self);
+    if (!fight || fight->weapon_list.empty())
+        return false;
+    const auto at = static_cast<size_t>(fight->change_weapon) % fight->weapon_list.size();
+    const Entity* mount = entity_of(self, fight->weapon_list[at]);
+    return mount && mount->_weapon_reload == 0;
+}
+
 } // namespace
 
 void sc_logic_enemy_ground(Entity& self)
@@ -317,7 +328,27 @@ void sc_logic_enemy_ground(Entity& self)
 
 void sc_logic_enemy_boss_4(Entity& self)
 {
-    hook_note(self.game(), "sc_logic_enemy_boss_4");
+    if (!entity_of(self, self._target_move))
+        self._target_move = sc_motion_case_target(self);
+    const bool has_target = entity_of(self, self._target_move) != nullptr;
+    self._status = has_target ? self._status_temp : status_sleep;
+    if (self._status == status_sleep) {
+        self._intent = intent_stop;
+        return;
+    }
+    const bool idle = self._intent == intent_none || self._intent == intent_stop;
+    if (idle && self._keep_path == 0)
+        self._intent = random_side(self);
+    if (self._keep_path == 0 && wall_ahead(self))
+        self._intent = sign(self._hspeed) < 0 ? intent_jump_left : intent_jump_right;
+    if (self._left)
+        self._intent = intent_climb_left;
+    else if (self._right)
+        self._intent = intent_climb_right;
+    if (active_mount_fired(self)) {
+        self._intent = intent_stop;
+        self._keep_path = 20;
+    }
 }
 
 void sc_control_enemy_ground(Entity& self)

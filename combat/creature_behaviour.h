@@ -9,7 +9,8 @@ namespace qx3 {
 // A walker's status and intent for this step: asleep far from its target, chasing it within
 // reach and sight, wandering on its own rhythm otherwise.
 void sc_logic_enemy_ground(Entity& self);
-// Stand-in: the fourth boss's walk, leaving the intent as it is.
+// The walking bosses' walk: they keep their target, turn at walls and climb them, and stand a
+// while after each shot of their active mount.
 void sc_logic_enemy_boss_4(Entity& self);
 // A flyer's status for this step: pursuing, holding position to shoot, or asleep after
 // enough steps in all beyond its sleep distance.

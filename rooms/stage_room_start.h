@@ -8,8 +8,8 @@ namespace qx3 {
 
 class Game;
 
-// Starts stage `stage`, enters `room` now as its first level and starts the play; false when
+// Starts stage `stage`, enters `room` now as its level `level` and starts the play; false when
 // the stage does not exist or the room cannot be entered (the game's tables must be built).
-bool stage_room_start(Game& g, const std::string& room, int stage);
+bool stage_room_start(Game& g, const std::string& room, int stage, int level = 1);
 
 } // namespace qx3

@@ -1,5 +1,6 @@
 #include "screens/stage_complete.h"
 
+#include "combat/boss_avatar.h"
 #include "core/create.h"
 #include "core/game.h"
 #include "core/locale.h"

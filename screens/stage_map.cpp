@@ -1,5 +1,6 @@
 #include "screens/stage_map.h"
 
+#include "combat/boss_avatar.h"
 #include "core/game.h"
 #include "presentation/animation.h"
 #include "ui/hud.h"

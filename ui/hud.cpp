@@ -1,10 +1,10 @@
 #include "ui/hud.h"
 
+#include "combat/boss_avatar.h"
 #include "combat/creature.h"
 #include "combat/spawner.h"
 #include "core/controller_total.h"
 #include "core/game.h"
-#include "core/hook_log.h"
 #include "core/kind_names.h"
 #include "core/money.h"
 #include "engine/maths.h"
@@ -105,16 +105,6 @@ void draw_count(Game& g, double x, double y, const CounterStyle& s, int count, i
     sc_draw_text(g, n, at, y, big);
     sc_draw_text(g, "/" + std::to_string(goal), at, y, small);
 }
-
-} // namespace
-
-// Stand-in: the stage's boss portrait.
-void sc_boss_avatar(Game& g, double /*x*/, double /*y*/, double /*scale*/)
-{
-    hook_note(g, "sc_boss_avatar");
-}
-
-namespace {
 
 void draw_boss_counter(Game& g, double x, double y, double scale, bool finish_open)
 {

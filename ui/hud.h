@@ -64,9 +64,6 @@ void sc_draw_key(Game& g, double x, double y, const CounterStyle& style);
 // The arena score: both sides' frags and the goal.
 void sc_draw_frag(Game& g, double x, double y, double scale);
 
-// The current stage's boss portrait, centred at (x, y).
-void sc_boss_avatar(Game& g, double x, double y, double scale);
-
 // How an amount of money is drawn: its text and its icon.
 struct MoneyStyle {
     double scale = 1;

@@ -424,14 +424,14 @@ TEST_F(HudTest, TheBossLevelsCounterShowsTheBossBarUntilTheFinishOpensAndTheFlag
     for (const DrawnBar& b : bars())
         widest = std::max(widest, b.right - b.left);
     EXPECT_DOUBLE_EQ(widest, 192) << "the boss's health";
-    EXPECT_EQ(count("sc_boss_avatar"), 1);
+    EXPECT_EQ(drawn("s_boss_avatar_1").size(), 1u) << "the stage's boss beside its bar";
     EXPECT_TRUE(drawn("s_obj_finish_air").empty());
     EXPECT_EQ(test::drawn_text(*g, *rec).text, "") << "no kill count";
     rec->sprites.clear();
     sc_draw_kill(*g, 100, 60, {}, true);
     EXPECT_TRUE(bars().empty());
     EXPECT_EQ(drawn("s_obj_finish_air").size(), 2u) << "the flag, frame 1 and over it 0";
-    EXPECT_EQ(count("sc_boss_avatar"), 1);
+    EXPECT_TRUE(drawn("s_boss_avatar_1").empty());
 }
 
 } // namespace
