@@ -9,6 +9,7 @@
 #include "assets/hero_art.h"
 #include "assets/hud_art.h"
 #include "assets/level_art.h"
+#include "assets/level_screen_art.h"
 #include "assets/menu_art.h"
 #include "assets/particle_art.h"
 #include "assets/preview_art.h"
@@ -37,6 +38,7 @@ std::vector<Art> game_art()
     add_ui_art(art);
     add_hud_art(art);
     add_menu_art(art);
+    add_level_screen_art(art);
     add_story_art(art);
     add_flag_art(art);
     add_weapon_art(art);

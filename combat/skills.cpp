@@ -1,6 +1,7 @@
 #include "combat/skills.h"
 
 #include "core/hook_log.h"
+#include "core/level_screens.h"
 
 #include <string>
 
@@ -25,6 +26,13 @@ void sc_art_skill_math(int command, Entity& target)
 void sc_art_slot(Game& g, int command)
 {
     hook_note(g, "sc_art_slot " + std::to_string(command));
+    if (command == cmd_set)
+        sc_level_screen(g, &LevelScreens::start);
+}
+
+void sc_art_slot_list(Game& g)
+{
+    hook_note(g, "sc_art_slot_list");
 }
 
 void sc_art_free_respawn(Game& g)

@@ -12,8 +12,10 @@ namespace qx3 {
 void sc_art_speed(Entity& self, int command);
 void sc_art_skill_math(int command, Entity& target);
 // Stand-in: the stage's skill slots (cmd_set loads or rolls them and shows the start screen,
-// cmd_save keeps them for the stage).
+// cmd_save keeps them for the stage). Today cmd_set only shows the start screen and its roll.
 void sc_art_slot(Game& g, int command);
+// Stand-in: rolls the stage's skill slots anew, for the start screen's re-roll.
+void sc_art_slot_list(Game& g);
 // Stand-in: a picked-up art applied to the hero.
 void sc_art_select(Entity& self, const std::string& art);
 // A free respawn spent.

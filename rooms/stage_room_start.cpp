@@ -3,7 +3,6 @@
 #include "core/game.h"
 #include "level/mode_start.h"
 #include "level/room_choice.h"
-#include "level/stage_start.h"
 
 namespace qx3 {
 
@@ -16,10 +15,7 @@ bool stage_room_start(Game& g, const std::string& room, int stage, int level)
     sc_game_mode_start(g, mode_stage);
     // Entering the room now supersedes the room the stage drew.
     g.room_tag = std::string(level == g.ds_stage.level ? tag_boss : tag_stage);
-    if (!g.enter_room(room))
-        return false;
-    sc_start(g);
-    return true;
+    return g.enter_room(room);
 }
 
 } // namespace qx3

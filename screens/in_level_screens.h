@@ -1,8 +1,6 @@
 #pragma once
-// The screens of a level: start, playing, pause, the weapon chooser and the tutorial hints.
-// Stand-in: the pause screen is not built yet; its menu button, when built, logs "menu" and
-// its speedrun restart "restart_pause" through sc_analitics_log, each asking for an
-// interstitial (sc_ads_show) at full black and waiting its `delay`.
+// The passing pictures of a level's playing screen, and the registration of the level's
+// screens for the controls and skills below them.
 
 namespace qx3 {
 

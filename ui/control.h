@@ -29,12 +29,18 @@ public:
     void on_create() override;
 };
 
-// The weapon chooser's opener, in the playing screen's layout.
+// The weapon chooser's opener: it shows the gun the hero holds, or the last one he held, and
+// opens the chooser on that gun's card. Until he has held one it draws nothing and does not act.
 class control_weapon_open : public control {
 public:
     QX3_KIND(control_weapon_open, control)
     void on_create() override;
-    void on_draw_gui() override {}
+    void on_step() override;
+    void on_timer(int n) override;
+    void on_draw_gui() override;
+
+    std::string weapon_name;
+    SpriteId weapon_skin = no_sprite;
 };
 
 } // namespace qx3

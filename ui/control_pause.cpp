@@ -1,6 +1,7 @@
 #include "ui/control_pause.h"
 
 #include "core/game.h"
+#include "core/level_screens.h"
 #include "core/screen_codes.h"
 #include "presentation/music.h"
 #include "ui/screen.h"
@@ -26,6 +27,7 @@ void control_pause::on_step()
     sc_pause(g, true);
     sc_music_pause(g);
     sc_ui_clear(g, screen_pause);
+    sc_level_screen(g, &LevelScreens::pause);
     sc_ui_show(g, screen_pause);
 }
 
