@@ -12,6 +12,7 @@
 #include "assets/level_screen_art.h"
 #include "assets/menu_art.h"
 #include "assets/particle_art.h"
+#include "assets/pickup_art.h"
 #include "assets/preview_art.h"
 #include "assets/selection_art.h"
 #include "assets/spawner_art.h"
@@ -30,6 +31,7 @@ std::vector<Art> game_art()
 {
     std::vector<Art> art;
     add_level_art(art);
+    add_pickup_art(art);
     add_trap_art(art);
     add_spawner_art(art);
     add_particle_art(art);

@@ -10,6 +10,8 @@ namespace qx3 {
 void sc_art_select(Entity& self, const std::string& art)
 {
     hook_note(self.game(), "sc_art_select " + art);
+    if (art == "double_jump")
+        self.skill_double_jump = true;
 }
 
 void sc_art_speed(Entity& self, int /*command*/)

@@ -16,7 +16,8 @@ void sc_art_skill_math(int command, Entity& target);
 void sc_art_slot(Game& g, int command);
 // Stand-in: rolls the stage's skill slots anew, for the start screen's re-roll.
 void sc_art_slot_list(Game& g);
-// Stand-in: a picked-up art applied to the hero.
+// Stand-in: a picked-up art applied to the hero; of the arts only the double jump takes
+// effect yet.
 void sc_art_select(Entity& self, const std::string& art);
 // A free respawn spent.
 void sc_art_free_respawn(Game& g);

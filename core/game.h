@@ -101,11 +101,12 @@ public:
     std::vector<std::pair<Id, double>> pause_frozen;
 
     // The level being played: the hero dead and waiting for the death flow, the frags of
-    // the hero's side and of the bots' side, the item of the drop skill and the blade traps'
-    // two layers (the blades, their blood).
+    // the hero's side and of the bots' side, the item of the drop skill with its most pickups
+    // and its chance, and the blade traps' two layers (the blades, their blood).
     bool crash = false;
     std::array<int, 2> frag{0, 0};
     std::string kill_drop_item = "empty";
+    int kill_drop_max = 1, kill_drop_chance = 50;
     std::array<int, 2> mark_blade{0, 0};
     // The weapons the weapon chooser offers in this level: the level controller's copy of the
     // owned ones in a stage, and every weapon the hero takes up; the weapon the intro's hero

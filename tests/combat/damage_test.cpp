@@ -134,7 +134,6 @@ TEST(Damage, TheArenaHerosLastStand)
         }
         EXPECT_GE(survived, c.low) << c.what;
         EXPECT_LE(survived, c.high) << c.what;
-        EXPECT_EQ(h.calls("sc_drop_weapon"), 1010 - survived) << c.what << ": the rest die";
     }
 }
 

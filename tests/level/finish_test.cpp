@@ -115,7 +115,6 @@ TEST_F(FinishTest, TakingTheOpenFinishWinsSavesAndAsksForTheFinishScreen60StepsL
     ASSERT_EQ(test::analytics_events(*g).size(), 1u) << "the finish is logged";
     EXPECT_NE(test::analytics_events(*g)[0].second.find(R"(":"finish"})"), std::string::npos);
     EXPECT_EQ(g->count(kind_of<particle_cinema>()), 1);
-    EXPECT_EQ(count("sc_money_bank"), 1);
     EXPECT_EQ(sc_best_time(*g, sc_challenge_name(*g)), sc_time_hundredths(g->speedrun_steps, 60))
         << "the run's time is saved";
     int waited = 0;

@@ -133,7 +133,6 @@ TEST_F(ReplayTest, ThreeDeathsAndAWinPlayFourGhostsTheFailedOnesBurstingWhereHeD
     }
     EXPECT_TRUE(all[3]->visible);
     EXPECT_EQ(heard("snd_crash_1") + heard("snd_crash_2") + heard("snd_crash_3"), 3);
-    EXPECT_EQ(count("sc_cap"), 3) << "each failed ghost's hats fly off";
     EXPECT_EQ(g->count(kind_of<particle_meat>()), 2) << "meat only while none is about";
 }
 

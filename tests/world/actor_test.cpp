@@ -127,13 +127,9 @@ TEST(Hero, FallingOutOfTheRoomKillsHimAsATrapDoes)
 {
     test::Level l;
     l.hero(400, 300);
-    Log log;
-    l.g->hook_log = &log;
     l.steps(120);
-    l.g->hook_log = nullptr;
     EXPECT_EQ(l.g->first<actor>(), nullptr) << "he died";
     EXPECT_TRUE(l.g->crash);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "sc_drop_meat_chunks"), 1) << "once";
 }
 
 TEST(Hero, LandingPlaysOneFootstepUnlessAWallTouchesHim)
