@@ -130,8 +130,7 @@ void b_resume::on_draw_gui()
         return;
     Game& g = game();
     g.draw.sprite(sprite, 0, x, y, xscale, yscale, 0, c_white, alpha);
-    const double s = std::max(0.6, sc_locale_resize(g, "resume"));
-    sc_locale_draw_text(g, "resume", x, y, {.scale = s, .font = font_2});
+    sc_draw_button_caption(g, "resume", x, y, 0.6);
 }
 
 void st_ui_pause::on_create()

@@ -84,8 +84,7 @@ void b_play::on_draw_gui()
     Draw& d = world().draw;
     if (!locked) {
         d.sprite(sprite, frame_open, x, y, xscale, yscale, 0, c_white, alpha);
-        const double s = std::max(0.8, sc_locale_resize(g, "play"));
-        sc_locale_draw_text(g, "play", x, y, {.scale = s, .font = font_2});
+        sc_draw_button_caption(g, "play", x, y, 0.8);
         return;
     }
     d.sprite(sprite, frame_locked, x, y, xscale, yscale, 0, c_white, alpha);

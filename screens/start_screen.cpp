@@ -193,8 +193,7 @@ void b_start::on_draw_gui()
         return;
     Game& g = game();
     g.draw.sprite(sprite, 0, x, y, xscale, yscale, 0, c_white, alpha);
-    const double s = std::max(0.8, sc_locale_resize(g, "play"));
-    sc_locale_draw_text(g, "play", x, y, {.scale = s, .font = font_2});
+    sc_draw_button_caption(g, "play", x, y, 0.8);
 }
 
 void b_art_restart::on_create()

@@ -53,6 +53,12 @@ void sc_locale_draw_text(Game& g, std::string_view key, double x, double y, cons
     sc_draw_text(g, *translation, x, y, translated);
 }
 
+void sc_draw_button_caption(Game& g, std::string_view key, double x, double y, double smallest)
+{
+    const double s = std::max(smallest, sc_locale_resize(g, key));
+    sc_locale_draw_text(g, key, x, y, {.scale = s, .font = font_2});
+}
+
 void sc_draw_text_2dec(World& w, double seconds, double x, double y, const TextStyle& style)
 {
     const TimeParts t = split_time(seconds);

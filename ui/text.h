@@ -33,6 +33,9 @@ void sc_draw_text(World& w, std::string_view text, double x, double y, const Tex
 // where the language has none, so an untranslated caption stays legible as English.
 void sc_locale_draw_text(Game& g, std::string_view key, double x, double y,
                          const TextStyle& style = {});
+// A button's caption centred on it in the caption font, shrunk for a long translation but
+// never below `smallest`.
+void sc_draw_button_caption(Game& g, std::string_view key, double x, double y, double smallest);
 
 // Draws a time in seconds as its whole seconds and a point, right-aligned at (x, y), then
 // from the same point the hundredths, cut short rather than rounded, as two digits at 0.7 of
