@@ -14,6 +14,7 @@
 #include "assets/particle_art.h"
 #include "assets/pickup_art.h"
 #include "assets/preview_art.h"
+#include "assets/result_screen_art.h"
 #include "assets/selection_art.h"
 #include "assets/spawner_art.h"
 #include "assets/story_art.h"
@@ -49,6 +50,7 @@ std::vector<Art> game_art()
     add_selection_art(art);
     add_creature_art(art);
     add_boss_art(art);
+    add_result_screen_art(art);
     return art;
 }
 

@@ -34,6 +34,7 @@ namespace qx3 {
     X(obj_turel)                                                                                   \
     X(obj_respawn_zone_no)                                                                         \
     X(st_ui_info)                                                                                  \
+    X(st_ui_money)                                                                                 \
     X(obj_finish)                                                                                  \
     X(obj_checkpoint_study)                                                                        \
     X(controller_game)                                                                             \

@@ -15,7 +15,7 @@
 namespace qx3 {
 namespace {
 
-void finish_intro(Game& g)
+bool finish_intro(Game& g)
 {
     g.ini(g.ds_ini.game).write_bool("progress", "intro", true);
     const bool record = g.kill > g.ds_stats.kill.intro;
@@ -26,22 +26,24 @@ void finish_intro(Game& g)
     sc_ads_init(g);
     if (record)
         sc_post_leaderboard(g);
+    return record;
 }
 
 // A time not below the saved best does not replace it; an altered best counts as none.
-void finish_speedrun(Game& g)
+bool finish_speedrun(Game& g)
 {
     const std::string& key = sc_challenge_name(g);
     const std::optional<int> best = sc_best_time(g, key);
     if (best &&
         static_cast<long long>(g.speedrun_steps) * 100 >= static_cast<long long>(*best) * g._fps)
-        return;
+        return false;
     const double stored = sc_time_hundredths(g.speedrun_steps, g._fps) / 100.0;
     IniFile f = g.ini(g.ds_ini.game);
     f.write_real(sc_challenge_section(key), "best_time", stored);
     f.write_real(sc_challenge_section(key), "best_time_f", sc_encrypt(stored));
     f.close();
     sc_post_leaderboard(g);
+    return true;
 }
 
 void next_stage_level(Game& g)
@@ -66,16 +68,17 @@ void next_stage_level(Game& g)
 
 } // namespace
 
-void sc_save_progress_finish(Game& g)
+bool sc_save_progress_finish(Game& g)
 {
     sc_money_save(g);
     if (g.game_mode == mode_intro)
-        finish_intro(g);
-    else if (g.game_mode == mode_arena)
+        return finish_intro(g);
+    if (g.game_mode == mode_speedrun)
+        return finish_speedrun(g);
+    if (g.game_mode == mode_arena)
         g.ini(g.ds_ini.game)
             .write_real(sc_challenge_section(sc_challenge_name(g)), "medal", medal_first);
-    else if (g.game_mode == mode_speedrun)
-        finish_speedrun(g);
+    return false;
 }
 
 void sc_save_progress_next(Game& g)

@@ -36,6 +36,8 @@ struct SettingTable {
         int delay = 1, delay_def = 15;
         bool arena = true;
         bool gdpr_consent = false;
+        // Rewarded videos asked for in this run: the network's answer is the latest one's.
+        int video = 0;
     } ads;
     double control_set = 0;
     int control_count = 3;

@@ -49,6 +49,8 @@ public:
     double best_time = none;
     int reward = 0;
     int reward_type = money_gold;
+    // The finish saved a new record.
+    bool record = false;
     // Where the hero stood when the level began.
     double hero_x = none, hero_y = none;
 };

@@ -69,7 +69,9 @@ void sc_finish(Game& g)
     sc_money_bank(g);
     sc_sound(g, {"snd_finish_1"});
     sc_analitics_log(g, "finish");
-    sc_save_progress_finish(g);
+    const bool record = sc_save_progress_finish(g);
+    if (c)
+        c->record = record;
 }
 
 namespace {

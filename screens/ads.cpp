@@ -19,6 +19,7 @@ void sc_ads_show(Game& g, int type)
         return;
     if (type == ad_rewarded_video) {
         ads.add = 0;
+        ++ads.video;
         g.ad_network->show_rewarded_video();
         return;
     }

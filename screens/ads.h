@@ -16,7 +16,7 @@ inline constexpr int ad_answer_reward = 3;
 bool sc_ads_loaded(const Game& g, int type);
 
 // One request for an ad of that type; sets `delay`, the steps its caller waits before it
-// goes on: longer after a shown interstitial.
+// goes on: longer after a shown interstitial. A rewarded video shown counts in `video`.
 void sc_ads_show(Game& g, int type);
 
 } // namespace qx3

@@ -21,18 +21,7 @@
 namespace qx3 {
 namespace {
 
-// The fade has covered the screen; the ad pause is over.
-constexpr int timer_black = 1, timer_ad_wait = 2;
-
 constexpr Color plate_tint = 0x303078;
-
-// At full black: an interstitial, and the pause its request asks for before going on.
-void ask_for_ad(button& self)
-{
-    Game& g = self.game();
-    sc_ads_show(g, ad_interstitial);
-    self.timer[timer_ad_wait] = std::max(1, g.ds_setting.ads.delay);
-}
 
 void draw_plate(button& self, double scale)
 {
@@ -65,6 +54,13 @@ void restart_speedrun(Game& g)
 
 } // namespace
 
+void sc_button_ad_pause(button& self)
+{
+    Game& g = self.game();
+    sc_ads_show(g, ad_interstitial);
+    self.timer[timer_ad_pause] = std::max(1, g.ds_setting.ads.delay);
+}
+
 int sc_menu_return_screen(Game& g)
 {
     if (!g.ini(g.ds_ini.game).read_bool("progress", "intro", false))
@@ -94,10 +90,10 @@ void b_menu::on_timer(int n)
     Game& g = game();
     if (n == timer_button_press) {
         sc_analitics_log(g, "menu");
-        sc_flash_on(*this, timer_black);
-    } else if (n == timer_black) {
-        ask_for_ad(*this);
-    } else if (n == timer_ad_wait) {
+        sc_flash_on(*this, timer_fade_black);
+    } else if (n == timer_fade_black) {
+        sc_button_ad_pause(*this);
+    } else if (n == timer_ad_pause) {
         leave_level(g);
         if (auto* total = g.first<controller_total>())
             total->ui_type = sc_menu_return_screen(g);
@@ -128,10 +124,10 @@ void b_restart_speedrun::on_timer(int n)
     Game& g = game();
     if (n == timer_button_press) {
         sc_analitics_log(g, ui_type == screen_pause ? "restart_pause" : "restart_finish");
-        sc_flash_on(*this, timer_black);
-    } else if (n == timer_black) {
-        ask_for_ad(*this);
-    } else if (n == timer_ad_wait) {
+        sc_flash_on(*this, timer_fade_black);
+    } else if (n == timer_fade_black) {
+        sc_button_ad_pause(*this);
+    } else if (n == timer_ad_pause) {
         restart_speedrun(g);
     }
 }

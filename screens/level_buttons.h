@@ -30,4 +30,10 @@ public:
 // The screen the menu room opens on after a level of the mode being played.
 int sc_menu_return_screen(Game& g);
 
+// A leaving button's frame timers: the fade has covered the screen; the ad pause is over.
+inline constexpr int timer_fade_black = 1, timer_ad_pause = 2;
+// At full black: an interstitial, and the pause its request asks for before the button goes
+// on in its frame timer `timer_ad_pause`.
+void sc_button_ad_pause(button& self);
+
 } // namespace qx3

@@ -118,7 +118,7 @@ TEST_F(FinishTest, TakingTheOpenFinishWinsSavesAndAsksForTheFinishScreen60StepsL
     EXPECT_EQ(sc_best_time(*g, sc_challenge_name(*g)), sc_time_hundredths(g->speedrun_steps, 60))
         << "the run's time is saved";
     int waited = 0;
-    for (; count("sc_ui_finish") == 0 && waited < 100; ++waited)
+    for (; !shown(screen_finish) && waited < 100; ++waited)
         steps(1);
     EXPECT_EQ(waited, 60);
     EXPECT_EQ(finish(), nullptr) << "the finish freed its partner and went";

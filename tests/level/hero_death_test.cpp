@@ -18,10 +18,11 @@ protected:
     // Dies, and runs the 90 steps to the death flow.
     void die()
     {
-        const int before = count("sc_ui_crash") + count("sc_respawn_actor");
+        const int before = count("sc_respawn_actor");
         kill_hero();
         steps(89);
-        ASSERT_EQ(count("sc_ui_crash") + count("sc_respawn_actor"), before) << "too early";
+        ASSERT_FALSE(shown(screen_crash)) << "too early";
+        ASSERT_EQ(count("sc_respawn_actor"), before) << "too early";
         steps(1);
     }
     void point_at(double x, double y)
@@ -49,7 +50,7 @@ TEST_F(HeroDeathTest, ASpeedrunWithAPointShowsTheDeathScreen)
     steps(1);
     point_at(500, floor_y - 24);
     die();
-    EXPECT_EQ(count("sc_ui_crash"), 1);
+    EXPECT_TRUE(shown(screen_crash));
     EXPECT_EQ(hero(), nullptr);
     EXPECT_EQ(g->attempt, 1);
 }
@@ -62,7 +63,7 @@ TEST_F(HeroDeathTest, ASpeedrunWithoutAPointKeepsTheMarksAndRestartsTheRoom)
     g->speedrun_steps = 300;
     die();
     EXPECT_TRUE(g->ini(g->ds_ini.temp).has("mark_static", "3")) << "the marks are kept";
-    EXPECT_EQ(count("sc_ui_crash"), 0);
+    EXPECT_FALSE(shown(screen_crash));
     steps(1);
     EXPECT_EQ(g->attempt, 2) << "the controller was made again";
     EXPECT_FALSE(g->crash);
@@ -90,7 +91,7 @@ TEST_F(HeroDeathTest, AStageFreeRespawnIsSpentOnlyWhenTheHeroComesBack)
         die();
         EXPECT_EQ(hero() != nullptr, back) << "point " << point << " free " << free;
         EXPECT_EQ(g->ds_respawn.free, free_after);
-        EXPECT_EQ(count("sc_ui_crash"), back ? 0 : 1);
+        EXPECT_EQ(shown(screen_crash), !back);
         if (back) {
             EXPECT_DOUBLE_EQ(hero()->x, 800);
             EXPECT_FALSE(g->crash);
@@ -115,7 +116,7 @@ TEST_F(HeroDeathTest, TheRunningCheatSkillBringsTheStageHeroBackWithoutSpendingA
     g->ds_respawn.free = 0;
     die();
     EXPECT_EQ(hero(), nullptr) << "a cheat that is not running does not help";
-    EXPECT_EQ(count("sc_ui_crash"), 1);
+    EXPECT_TRUE(shown(screen_crash));
 }
 
 TEST_F(HeroDeathTest, TheIntroBringsHimBackAtHisPointOrElseAtHisStart)
@@ -130,7 +131,7 @@ TEST_F(HeroDeathTest, TheIntroBringsHimBackAtHisPointOrElseAtHisStart)
     die();
     ASSERT_NE(hero(), nullptr);
     EXPECT_DOUBLE_EQ(hero()->x, 900);
-    EXPECT_EQ(count("sc_ui_crash"), 0);
+    EXPECT_FALSE(shown(screen_crash));
 }
 
 TEST_F(LevelTest, AnIntroRoomWithoutAHeroBringsNobodyBack)

@@ -3,6 +3,7 @@
 #include "assets/art.h"
 #include "core/game_config.h"
 #include "ui/control.h"
+#include "ui/sticker.h"
 #include "world/obj_wall.h"
 
 #include <algorithm>
@@ -84,6 +85,17 @@ int LevelTest::count(const std::string& call) const
 int LevelTest::heard(const std::string& sound) const
 {
     return recorder->count(sound);
+}
+
+bool LevelTest::shown(int screen) const
+{
+    for (const button* b : g->all<button>())
+        if (b->ui_type == screen && b->active)
+            return true;
+    for (const sticker* s : g->all<sticker>())
+        if (s->ui_type == screen && s->active)
+            return true;
+    return false;
 }
 
 int LevelTest::controls() const

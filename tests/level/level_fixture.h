@@ -56,6 +56,8 @@ protected:
     int count(const std::string& call) const;
     // How often a sound began in this run.
     int heard(const std::string& sound) const;
+    // Some element of the screen is switched on: the screen is shown.
+    bool shown(int screen) const;
     // The playing screen's controls: how many there are, and how many are shown.
     int controls() const;
     int controls_shown() const;

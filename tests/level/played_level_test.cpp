@@ -61,7 +61,7 @@ TEST_F(PlayedLevelTest, AStageHeroRunsIntoTheFinishOnceTheGoalIsMet)
     g->kill = 6;
     EXPECT_GT(run_right(300), 0);
     steps(61);
-    EXPECT_EQ(count("sc_ui_finish"), 1);
+    EXPECT_TRUE(shown(screen_finish));
 }
 
 // The mode each variant tag is played in.

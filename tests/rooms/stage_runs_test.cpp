@@ -77,7 +77,7 @@ TEST_F(StageRun, AHeroWhoFallsBeforeAnyPointLosesTheLevel)
     sc_target_damage(*hero(), infinite, kind_of<obj_trap>());
     steps(g->ds_respawn.crash_timer + 1);
     EXPECT_TRUE(g->crash);
-    EXPECT_EQ(count("sc_ui_crash"), 1) << "the death screen";
+    EXPECT_TRUE(shown(screen_crash)) << "the death screen";
     const int spawned = g->count(kind_of<enemy>());
     steps(300);
     EXPECT_EQ(g->count(kind_of<enemy>()), spawned) << "no spawning while he is down";
