@@ -3,6 +3,7 @@
 // for the target, and the ten bosses.
 #include "combat/boss.h"
 
+#include "combat/obj_item.h"
 #include "combat/pickups.h"
 #include "combat/shoot.h"
 #include "combat/weapon.h"
@@ -108,33 +109,19 @@ void set_back_layer(boss_fly& self, const std::string& name, double turn)
     self.back_turn = turn;
 }
 
-// Thrown up as drops are: at 30 to 150 degrees, fastest straight up.
-void throw_up(Instance& thrown)
-{
-    if (!thrown.is<Entity>())
-        return;
-    auto& e = thrown.as<Entity>();
-    Random& r = e.game().random;
-    const double d = r.irange(30, 150);
-    const double speed = e.vspeed_max / 2 * (0.75 + r.real(0.25) * std::max(0.0, dsin(d)));
-    e._hspeed = speed * dcos(d);
-    e._vspeed = -speed * dsin(d);
-}
-
-// The pairs of weapons stage one's boss throws to the hero, one pair drawn.
+// The pairs of weapons stage one's boss throws to the hero, one pair drawn; taken, they are
+// gone for good.
 void throw_weapons(Entity& self)
 {
     static const std::array<std::array<const char*, 2>, 3> pairs{
         {{"rocket_2", "laser_2"}, {"railgun_2", "blaster_4"}, {"bfg_2", "grenade_3"}}};
-    const Kind pickup = named_obj_item_weapon_random();
-    if (!pickup)
-        return;
     Game& g = self.game();
     const auto& pair = pairs[static_cast<size_t>(g.random.irange(0, 2))];
     for (const char* weapon : pair) {
-        Instance& made = g.create(pickup, self.x, self.y, self.depth);
+        auto& made = g.create<obj_item_weapon_random>(self.x, self.y, self.depth);
+        made.respawn = false;
         sc_item_name_set(made, weapon);
-        throw_up(made);
+        sc_drop_speed(made);
     }
 }
 
@@ -334,6 +321,17 @@ void boss_ground::on_collision(Instance& other, Kind with)
     _intent = x < other.x ? intent_left : intent_right;
     _hspeed = 0;
     _keep_path = keep_path;
+}
+
+void boss_zone::on_create()
+{
+    mask = mask_48(game());
+    sprite = no_sprite;
+}
+
+SpriteId boss_zone::placement_mask(const SpriteCatalogue& sprites) const
+{
+    return sprites.find("s_mask_48");
 }
 
 void boss_ground::on_destroy()

@@ -78,10 +78,13 @@ public:
     bool active = true;
 };
 
-// A marker in the walking bosses' rooms where they turn back.
+// A marker in the walking bosses' rooms where they turn back: a 48-px square, never drawn.
 class boss_zone : public Instance {
 public:
     QX3_KIND(boss_zone, Instance)
+    void on_create() override;
+    void on_draw() override {}
+    SpriteId placement_mask(const SpriteCatalogue& sprites) const override;
 };
 
 // The bosses of the ten stages.

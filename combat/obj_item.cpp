@@ -22,7 +22,7 @@
 namespace qx3 {
 namespace {
 
-constexpr int timer_settle = 0, timer_taken = 1;
+constexpr int timer_settle = 0;
 constexpr double ghost_scale = 0.1, text_rise = 96, text_scale = 0.65, text_angle = 5;
 
 // A pickup's picture is named after its kind: `s_item_health` for `obj_item_health`.
@@ -170,7 +170,7 @@ void obj_item::on_room_start()
 
 void obj_item::on_timer(int n)
 {
-    if (n != timer_taken)
+    if (n != item_timer_taken)
         return;
     taken_effect();
     if (!respawn) {
@@ -241,7 +241,7 @@ void obj_item::on_collision(Instance& other, Kind /*with*/)
 void obj_item::use_up()
 {
     active = false;
-    timer[timer_taken] = 1;
+    timer[item_timer_taken] = 1;
 }
 
 void obj_item::on_draw()

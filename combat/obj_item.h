@@ -10,6 +10,9 @@
 
 namespace qx3 {
 
+// Frame timer 1 of a pickup fires one step after it was taken.
+constexpr int item_timer_taken = 1;
+
 class obj_item : public Entity {
 public:
     QX3_KIND(obj_item, Entity)
@@ -117,7 +120,7 @@ public:
     QX3_KIND(obj_item_gold, obj_item)
     void on_create() override;
     void on_step() override;
-    void on_destroy() override;
+    void on_timer(int n) override;
     void on_draw() override;
     void describe(ValueMap& fields) const override;
 
@@ -127,6 +130,7 @@ public:
 
 private:
     void fly();
+    void money_number();
 };
 
 class obj_item_crystal : public obj_item_gold {

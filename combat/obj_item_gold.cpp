@@ -74,7 +74,15 @@ void obj_item_gold::fly()
     gravity = lost_gravity;
 }
 
-void obj_item_gold::on_destroy()
+// The money number shows only for a coin taken, never for one gone with the room.
+void obj_item_gold::on_timer(int n)
+{
+    if (n == item_timer_taken)
+        money_number();
+    obj_item::on_timer(n);
+}
+
+void obj_item_gold::money_number()
 {
     Game& g = game();
     const bool crystal = money_type == money_crystal;

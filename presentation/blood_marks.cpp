@@ -1,6 +1,7 @@
 #include "presentation/blood_marks.h"
 
 #include "combat/creature.h"
+#include "combat/obj_meat.h"
 #include "core/depth_config.h"
 #include "engine/maths.h"
 #include "presentation/mark_text.h"
@@ -63,6 +64,8 @@ std::optional<Color> wall_blood(const Entity& body)
     }
     if (body.is<creature>())
         return body.as<creature>().mark;
+    if (body.is<obj_meat>())
+        return body.as<obj_meat>().mark;
     return std::nullopt;
 }
 

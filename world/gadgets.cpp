@@ -1,5 +1,6 @@
 #include "world/gadgets.h"
 
+#include "combat/obj_item.h"
 #include "core/kind_names.h"
 #include "world/actor.h"
 #include "world/obj_key.h"
@@ -22,9 +23,18 @@ std::vector<Kind> gadget_bodies()
     return out;
 }
 
+bool gadget_fixed(const Instance& body)
+{
+    if (body.is<obj_key>())
+        return body.as<obj_key>()._static;
+    return body.is<obj_item>() && body.as<obj_item>()._static;
+}
+
 bool gadget_moves(const Instance& body)
 {
-    return !(body.is<obj_key>() && body.as<obj_key>()._static);
+    if (body.is<obj_item_gold>() && body.as<obj_item_gold>().pursuit)
+        return false;
+    return !gadget_fixed(body);
 }
 
 } // namespace qx3

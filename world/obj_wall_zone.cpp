@@ -3,6 +3,7 @@
 #include "core/kind_names.h"
 #include "engine/maths.h"
 #include "world/entity_setup.h"
+#include "world/gadgets.h"
 #include "world/mover.h"
 #include "world/obj_key.h"
 #include "world/obj_wall_box.h"
@@ -57,7 +58,7 @@ void obj_wall_zone::on_collision(Instance& other, Kind /*with*/)
 {
     if (game().pause || !other.is<Entity>())
         return;
-    if (other.is<obj_key>() && other.as<obj_key>()._static)
+    if (gadget_fixed(other))
         return;
     sc_collision_dinamic_zone(other.as<Entity>(), _active);
 }

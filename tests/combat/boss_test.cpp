@@ -4,6 +4,8 @@
 
 #include "combat/boss.h"
 #include "combat/boss_avatar.h"
+#include "combat/bullet.h"
+#include "combat/bullet_grenade.h"
 #include "combat/damage.h"
 #include "combat/spawner.h"
 #include "level/stage_start.h"
@@ -11,6 +13,7 @@
 #include "world/obj_trap.h"
 #include "world/obj_wall.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qx3 {
@@ -144,6 +147,26 @@ TEST_F(BossTest, AFarTargetOrAPauseHoldsTheCycleAndTheFire)
     EXPECT_EQ(fight(near).change_weapon, 0);
 }
 
+TEST_F(BossTest, InRangeTheFirstShotComesFortyFiveStepsAndAReloadAfterTheStart)
+{
+    for (int stage : {5, 6}) {
+        next_run();
+        Entity& boss = boss_level(stage, 400, 600);
+        until_the_fight(boss);
+        const creature_weapon& gun = mount(boss, 0);
+        const int wait = fight(boss).attack_wait + gun.weapon_reload;
+        const auto fired = [&] {
+            const auto shots = g->all<obj_bullet>();
+            return std::any_of(shots.begin(), shots.end(),
+                               [&](const obj_bullet* b) { return b->owner == gun.id(); });
+        };
+        int waited = 0;
+        for (; !fired() && waited < 400; ++waited)
+            calm_steps(1);
+        EXPECT_EQ(waited + 1, wait) << "stage " << stage << ": the start's own step counts";
+    }
+}
+
 TEST_F(BossTest, TheNinthStagesBlastersBothFireFromTheStart)
 {
     Entity& boss = boss_level(6, 500, 700);
@@ -164,6 +187,31 @@ TEST_F(BossTest, TheFourthBossStandsThroughItsLaserPhase)
     EXPECT_EQ(fight(boss).change_weapon, 1);
     EXPECT_EQ(boss._status_temp, status_sleep);
     EXPECT_EQ(boss._intent, intent_stop);
+}
+
+TEST_F(BossTest, TheFourthBossStandsTwentyStepsAfterEachGrenade)
+{
+    Entity& boss = boss_level(4, 300, 900);
+    until_the_fight(boss);
+    const Kind grenade = kind_of<obj_bullet_grenade>();
+    int thrown = 0;
+    for (int step = 0; step < 560 && thrown < 2; ++step) {
+        const int before = g->count(grenade);
+        calm_steps(1);
+        if (g->count(grenade) <= before)
+            continue;
+        ++thrown;
+        calm_steps(1); // it sees the throw in its next step
+        const double x = boss.x;
+        int stood = 0;
+        for (; boss._intent == intent_stop && stood < 60; ++stood) {
+            EXPECT_NEAR(boss.x, x, 8) << "it brakes to a stand, grenade " << thrown;
+            calm_steps(1);
+        }
+        EXPECT_EQ(stood, 20) << "grenade " << thrown;
+        step += stood;
+    }
+    EXPECT_EQ(thrown, 2);
 }
 
 TEST_F(BossTest, AMountSunkInAWallLiftsItsBossAPixelAStep)

@@ -1,7 +1,11 @@
 // The one damage routine and regeneration: shield before health, invulnerability, the won
 // level, instant kills, the arena hero's last stand, the hit sound and the damage numbers.
 
+#include "assets/art.h"
 #include "combat/damage.h"
+#include "combat/weapon.h"
+#include "core/weapon_table.h"
+#include "presentation/particle_debris.h"
 #include "tests/hearing.h"
 #include "tests/world/level.h"
 #include "world/obj_trap.h"
@@ -118,7 +122,10 @@ TEST(Damage, TheArenaHerosLastStand)
     };
     for (const Case& c : cases) {
         Hurt h;
+        add_game_sprites(h.g->sprites);
+        sc_weapon_config(*h.g);
         actor& hero = h.hero(400, 300);
+        sc_weapon_param(hero, "blaster_1");
         hero.health_max = 100;
         h.g->game_mode = c.mode;
         int survived = 0;
@@ -134,6 +141,10 @@ TEST(Damage, TheArenaHerosLastStand)
         }
         EXPECT_GE(survived, c.low) << c.what;
         EXPECT_LE(survived, c.high) << c.what;
+        const auto guns = h.g->all<particle_drop>();
+        EXPECT_EQ(static_cast<int>(guns.size()), 1010 - survived) << c.what << ": the rest die";
+        for (const particle_drop* gun : guns)
+            EXPECT_EQ(gun->sprite, h.g->sprites.find(hero.weapon_skin)) << "each drops his gun";
     }
 }
 

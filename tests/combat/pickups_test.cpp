@@ -7,7 +7,9 @@
 #include "combat/weapon.h"
 #include "core/cost_table.h"
 #include "core/weapon_table.h"
+#include "presentation/particle_numeric.h"
 #include "tests/world/level.h"
+#include "world/obj_wall_zone.h"
 #include "world/pause.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +139,43 @@ TEST(Pickups, TakenMoneyCountsAndTheFinishBanksWhatLies)
     EXPECT_EQ(f.g->ds_money.gold.earn, 7);
     sc_money_bank(*f.g);
     EXPECT_EQ(sc_money_get(*f.g, money_gold), before + 7);
+}
+
+TEST(Pickups, OnlyATakenCoinShowsItsMoneyNumber)
+{
+    Pickups f;
+    f.hero(400, 560);
+    auto& taken = f.item<obj_item_crystal>(400, 560);
+    taken.item_count = 5;
+    auto& lying = f.item<obj_item_gold>(1200, 100);
+    f.steps(3);
+    const auto numbers = f.g->all<particle_numeric>();
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_DOUBLE_EQ(numbers[0]->count, 5);
+    sc_money_bank(*f.g);
+    f.g->destroy(lying); // as the room ends
+    f.steps(1);
+    EXPECT_EQ(f.g->count(kind_of<particle_numeric>()), 1) << "a banked coin shows none";
+}
+
+TEST(Pickups, AWakeZoneKeepsALoosePickupAwakeButNotAStaticOne)
+{
+    Pickups f;
+    auto& fixed = f.item<obj_item_health>(300, 500);
+    auto& loose = f.item<obj_item_health>(400, 560);
+    loose._static = false;
+    fixed._dinamic_zone = false;
+    auto& zone = f.g->create<obj_wall_zone>(350, 540);
+    zone.xscale = 6;
+    zone.yscale = 3;
+    zone._active = true;
+    f.g->moved(zone);
+    f.steps(30);
+    EXPECT_FALSE(fixed._dinamic_zone) << "hanging where placed, it looks for no moving wall";
+    EXPECT_EQ(loose._collision_sleep, loose.collision_sleep) << "kept awake";
+    f.g->destroy(zone);
+    f.steps(30);
+    EXPECT_EQ(loose._collision_sleep, 0) << "asleep once the zone is gone";
 }
 
 TEST(Pickups, AStageOneEnemyLeavesACrystalOfOneInAQuarterElseGoldOfOneToFour)

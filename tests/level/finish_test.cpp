@@ -3,7 +3,9 @@
 // finish screen 60 steps later), the partner inside, its wobble and the hanging finish's
 // chain.
 
+#include "combat/obj_item.h"
 #include "core/challenge_progress.h"
+#include "core/money.h"
 #include "level/finish.h"
 #include "presentation/particle_actor_finish.h"
 #include "presentation/particle_cinema.h"
@@ -103,6 +105,8 @@ TEST_F(FinishTest, TakingTheOpenFinishWinsSavesAndAsksForTheFinishScreen60StepsL
     start(mode_speedrun);
     g->speedrun_steps = 600;
     g->create(test::enemy_kind(), 2500, 600);
+    const int gold = sc_money_get(*g, money_gold);
+    g->create<obj_item_gold>(2000, 300).item_count = 3; // lying out of his reach
     steps(1);
     const std::string partner = finish()->hero_id;
     int taken = 0;
@@ -115,6 +119,8 @@ TEST_F(FinishTest, TakingTheOpenFinishWinsSavesAndAsksForTheFinishScreen60StepsL
     ASSERT_EQ(test::analytics_events(*g).size(), 1u) << "the finish is logged";
     EXPECT_NE(test::analytics_events(*g)[0].second.find(R"(":"finish"})"), std::string::npos);
     EXPECT_EQ(g->count(kind_of<particle_cinema>()), 1);
+    EXPECT_EQ(g->ini(g->ds_ini.game).read_real("progress", "gold", 0), gold + 3)
+        << "the coin left lying is banked and saved";
     EXPECT_EQ(sc_best_time(*g, sc_challenge_name(*g)), sc_time_hundredths(g->speedrun_steps, 60))
         << "the run's time is saved";
     int waited = 0;

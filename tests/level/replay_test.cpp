@@ -126,6 +126,14 @@ TEST_F(ReplayTest, ThreeDeathsAndAWinPlayFourGhostsTheFailedOnesBurstingWhereHeD
     EXPECT_EQ(g->view.follow, all.back()->id()) << "the camera follows the winner";
     for (size_t k = 0; k < all.size(); ++k)
         EXPECT_EQ(all[k]->finish, k == 3) << "ghost " << k;
+    for (particle_actor_replay* ghost : all)
+        ghost->cap = {"s_cap_1", "s_cap_2"};
+    const SpriteId hat = g->sprites.find("s_cap_2");
+    const auto hats = [&] {
+        const auto drops = g->all<particle_drop>();
+        return std::count_if(drops.begin(), drops.end(),
+                             [&](const particle_drop* d) { return d->sprite == hat; });
+    };
     steps(stand + 52);
     for (size_t k = 0; k < 3; ++k) {
         EXPECT_FALSE(all[k]->visible) << "ghost " << k;
@@ -133,6 +141,8 @@ TEST_F(ReplayTest, ThreeDeathsAndAWinPlayFourGhostsTheFailedOnesBurstingWhereHeD
     }
     EXPECT_TRUE(all[3]->visible);
     EXPECT_EQ(heard("snd_crash_1") + heard("snd_crash_2") + heard("snd_crash_3"), 3);
+    EXPECT_EQ(hats(), 3) << "each failed ghost's hats fly off";
+    EXPECT_EQ(g->count(kind_of<particle_drop>()), 6);
     EXPECT_EQ(g->count(kind_of<particle_meat>()), 2) << "meat only while none is about";
 }
 

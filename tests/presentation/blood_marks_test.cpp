@@ -4,6 +4,7 @@
 
 #include "assets/art.h"
 #include "combat/creature.h"
+#include "combat/obj_meat.h"
 #include "core/depth_config.h"
 #include "level/mode_start.h"
 #include "presentation/blood_marks.h"
@@ -109,6 +110,17 @@ TEST(StaticMarks, OnlyWallsThatTakeMarksAndBodiesThatBleedLeaveThem)
     EXPECT_EQ(l.pictures(3), 0);
     sc_mark_static_math(l.bleeding_hero(100, 576, 24, 48), side_bottom);
     EXPECT_EQ(l.pictures(3), 2) << "his left is in the second half of its cell";
+}
+
+TEST(StaticMarks, AMeatChunkMarksTheFloorItLandsOnInItsVictimsBlood)
+{
+    MarkRoom l;
+    l.wall(0, 600, 1280, 120);
+    l.start();
+    l.g->create<obj_meat>(500, 480).mark = green;
+    l.steps(60);
+    EXPECT_GT(l.pictures(3), 0);
+    EXPECT_EQ(l.colour(3, 10, 12), green);
 }
 
 TEST(MovingMarks, ABodyLevelWithAWallsTopMarksItsTopSegments)

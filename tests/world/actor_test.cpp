@@ -1,6 +1,7 @@
 // The hero object: health by mode, the order of his step, falling out of the room, his
 // footsteps, the jetpack's hue, the ghost pose his drawing writes, and his desktop keys.
 
+#include "combat/obj_meat.h"
 #include "tests/hearing.h"
 #include "tests/world/level.h"
 #include "ui/movement_controls.h"
@@ -127,9 +128,12 @@ TEST(Hero, FallingOutOfTheRoomKillsHimAsATrapDoes)
 {
     test::Level l;
     l.hero(400, 300);
-    l.steps(120);
+    int fell = 0;
+    for (; l.g->first<actor>() && fell < 120; ++fell)
+        l.steps(1);
     EXPECT_EQ(l.g->first<actor>(), nullptr) << "he died";
     EXPECT_TRUE(l.g->crash);
+    EXPECT_EQ(l.g->count(kind_of<obj_meat>()), 3) << "his meat thrown once";
 }
 
 TEST(Hero, LandingPlaysOneFootstepUnlessAWallTouchesHim)
