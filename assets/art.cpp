@@ -16,6 +16,7 @@
 #include "assets/preview_art.h"
 #include "assets/result_screen_art.h"
 #include "assets/selection_art.h"
+#include "assets/settings_art.h"
 #include "assets/spawner_art.h"
 #include "assets/story_art.h"
 #include "assets/theme_art.h"
@@ -51,6 +52,7 @@ std::vector<Art> game_art()
     add_creature_art(art);
     add_boss_art(art);
     add_result_screen_art(art);
+    add_settings_art(art);
     return art;
 }
 

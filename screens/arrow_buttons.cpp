@@ -9,12 +9,24 @@
 #include "screens/buy_button.h"
 #include "screens/play_button.h"
 #include "ui/path_button.h"
+#include "ui/resize_controls.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace qx3 {
 
 namespace {
+
+// The entry one back or on from `from` in a list that is not empty, round its ends; from
+// one the list does not hold, the first is the start.
+template <class T> const T& next_in(const std::vector<T>& list, const T& from, int direction)
+{
+    const auto it = std::find(list.begin(), list.end(), from);
+    const int count = static_cast<int>(list.size());
+    const int at = it == list.end() ? 0 : static_cast<int>(it - list.begin());
+    return list[static_cast<size_t>((at + direction + count) % count)];
+}
 
 // The chosen stage one back or on, round the ends; the play button reads it a step later.
 void stage_step(Game& g, int direction)
@@ -37,14 +49,45 @@ void hero_step(Game& g, const std::string& from, int direction)
     const auto& names = g.ds_actor.name_list;
     if (names.empty())
         return;
-    const auto it = std::find(names.begin(), names.end(), from);
-    const int count = static_cast<int>(names.size());
-    const int at = it == names.end() ? 0 : static_cast<int>(it - names.begin());
-    const std::string& next = names[static_cast<size_t>((at + direction + count) % count)];
+    const std::string& next = next_in(names, from, direction);
     for (b_left* arrow : g.all<b_left>())
         if (arrow->ui_type == screen_shop_hero)
             arrow->name_id = next;
     sc_buy_param_call(g, next);
+}
+
+// The climb scheme one down or up, round its two ends, kept at once.
+void scheme_step(Game& g, int direction)
+{
+    int& cfg = g.ds_setting.control_cfg;
+    cfg += direction;
+    if (cfg < climb_hold_direction)
+        cfg = climb_hold_jump;
+    else if (cfg > climb_hold_jump)
+        cfg = climb_hold_direction;
+    g.ini(g.ds_ini.game).write_real("setting", "control_cfg", cfg);
+}
+
+// The control size one smaller or larger within its steps, kept (also when it stays), and
+// the playing screen's controls resized, so a change made from the pause shows at once.
+void size_step(Game& g, int direction)
+{
+    auto& s = g.ds_setting;
+    const double reach = (s.control_count - 1) / 2.0;
+    s.control_set = std::clamp(s.control_set + direction, -reach, reach);
+    g.ini(g.ds_ini.game).write_real("setting", "controls", s.control_set);
+    sc_resize_controls(g);
+}
+
+// The language one back or on in the list, round the ends; every translated text shows it
+// from the next frame.
+void locale_step(Game& g, int direction)
+{
+    auto& s = g.ds_setting;
+    if (s.locale_list.empty())
+        return;
+    s.locale = next_in(s.locale_list, s.locale, direction);
+    g.ini(g.ds_ini.game).write_real("setting", "locale", s.locale);
 }
 
 } // namespace
@@ -88,13 +131,20 @@ void b_left::on_timer(int n)
     }
 }
 
-// The step by the screen the arrow stands on; the other screens' rows step with their screens.
+// The step by the screen the arrow stands on, and on the settings by its row.
 void b_left::act()
 {
+    Game& g = game();
     if (ui_type == screen_mode_stage)
-        stage_step(game(), direction());
+        stage_step(g, direction());
     else if (ui_type == screen_shop_hero)
-        hero_step(game(), name_id, direction());
+        hero_step(g, name_id, direction());
+    else if (ui_type == screen_settings_control)
+        scheme_step(g, direction());
+    else if (ui_type == screen_settings && name_id == "controls")
+        size_step(g, direction());
+    else if (ui_type == screen_settings && name_id == "locale")
+        locale_step(g, direction());
 }
 
 void b_left::on_draw_gui()

@@ -4,6 +4,7 @@
 #include "core/screen_codes.h"
 #include "screens/button_look.h"
 #include "ui/screen.h"
+#include "ui/text.h"
 
 namespace qx3 {
 
@@ -42,6 +43,20 @@ void b_more_games::on_create()
 {
     button::on_create();
     sc_button_look(*this, "s_b_more_games");
+}
+
+void b_privacy_policy::on_create()
+{
+    button::on_create();
+    sc_button_look(*this, "s_b_mode");
+}
+
+void b_privacy_policy::on_draw_gui()
+{
+    if (!active)
+        return;
+    button::on_draw_gui();
+    sc_locale_draw_text(game(), "privacy policy", x, y, {.scale = 0.3});
 }
 
 void b_rate_close::on_create()

@@ -31,6 +31,14 @@ public:
     void on_create() override;
 };
 
+// Stand-in: the privacy policy in the browser; today a press keeps the screen.
+class b_privacy_policy : public button {
+public:
+    QX3_KIND(b_privacy_policy, button)
+    void on_create() override;
+    void on_draw_gui() override;
+};
+
 // Stand-in: the leaderboard of the selected speedrun; today a press keeps the screen and a
 // re-read (its frame timer 1) only notes itself.
 class b_leader : public button {

@@ -1,23 +1,42 @@
 #pragma once
-// The buttons of the settings Part that other screens place: the main menu's settings and
-// statistics buttons, and the story's skip button.
+// The buttons of the settings and statistics screens, and those other screens place: the
+// settings and statistics doors, the sound toggle, the door to the climb scheme and the
+// story's skip button.
 
 #include "ui/button.h"
 
 namespace qx3 {
 
-// Stand-in: the settings button; today a press keeps the screen.
+// Opens the settings behind a fade; their back button returns to the screen it stood on.
 class b_settings : public button {
 public:
     QX3_KIND(b_settings, button)
     void on_create() override;
+    void on_timer(int n) override;
 };
 
-// Stand-in: the statistics button; today a press keeps the screen.
+// Recounts the gold medals and the beaten bosses and opens the statistics at once.
 class b_stats : public button {
 public:
     QX3_KIND(b_stats, button)
     void on_create() override;
+    void on_timer(int n) override;
+};
+
+// Turns the sound and the music on or off together, and keeps the choice.
+class b_sound : public button {
+public:
+    QX3_KIND(b_sound, button)
+    void on_create() override;
+    void on_timer(int n) override;
+};
+
+// Opens the climb-scheme screen behind a fade.
+class b_settings_control : public button {
+public:
+    QX3_KIND(b_settings_control, button)
+    void on_create() override;
+    void on_timer(int n) override;
 };
 
 // Ends the story at once: the intro starts one step after it acts.

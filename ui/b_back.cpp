@@ -46,7 +46,7 @@ void b_back::on_timer(int n)
         if (ui_return == screen_control)
             sc_pause(g, false);
         sc_ui_show(g, ui_return);
-    } else if (n == timer_tint) {
+    } else if (n == timer_tint && backdrop_tinted) {
         tint = backdrop_tint(*this);
     }
 }

@@ -15,6 +15,8 @@ public:
     void on_draw_gui() override;
 
     int ui_return = 0;
+    // False keeps the tint its screen gives it instead of the backdrop's colour.
+    bool backdrop_tinted = true;
 };
 
 } // namespace qx3
