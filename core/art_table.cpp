@@ -3,6 +3,8 @@
 #include "core/game.h"
 #include "core/owned_lists.h"
 
+#include <utility>
+
 namespace qx3 {
 namespace {
 
@@ -64,9 +66,12 @@ void set_parameters(ArtTable& t)
     auto& shield = t.entries.at("shield_1");
     shield.shield = 50;
     shield.regen = 0.05;
-    for (const char* key : {"blaster", "rocket", "railgun", "bfg", "laser", "grenade"}) {
+    const std::pair<const char*, int> boosts[] = {
+        {"blaster", weapon_blaster}, {"rocket", weapon_rocket}, {"railgun", weapon_railgun},
+        {"bfg", weapon_bfg},         {"laser", weapon_laser},   {"grenade", weapon_grenade}};
+    for (auto [key, weapon] : boosts) {
         auto& e = t.entries.at(key);
-        e.weapon = std::string("weapon_") + key;
+        e.weapon = weapon;
         e.boost = 25;
     }
     t.entries.at("health_1").regen = 0.025;
@@ -135,9 +140,14 @@ void sc_buy_skill(Game& g, const std::string& art)
     sc_ini_list(g, cmd_save, kind_art);
 }
 
-SawArt sc_art_saw(const Game&)
+SawArt sc_art_saw(const Game& g)
 {
-    return {.damage = 50, .distance = 320, .distance_max = 1};
+    const ArtEntry* e = g.ds_art.find(g.ds_art.saw_select);
+    if (!e || e->_type != art_saw)
+        e = g.ds_art.find("saw_1");
+    if (!e)
+        return {};
+    return {.damage = e->damage, .distance = e->distance, .distance_max = e->distance_max};
 }
 
 } // namespace qx3

@@ -6,6 +6,7 @@
 #include "engine/instance.h"
 
 #include <string>
+#include <vector>
 
 namespace qx3 {
 
@@ -26,14 +27,20 @@ struct ArtEntry {
     double damage = 0, boost = 0, regen = 0, shield = 0;
     double boost_weapon = 0, boost_speed = 0; // the speed skill's shares, in percent
     double distance = 0, distance_max = 0;    // the saw's reach
-    std::string weapon;                       // the weapon a boost favours
+    int weapon = weapon_none;                 // the weapon type a boost favours
     std::string item;                         // a drop's kind, or the jetpack worn
     std::string particle;                     // the saw's effect
     int count = 0, chance = 0;
     int timer = none, reload = 0;
 };
 
-using ArtTable = Catalogue<ArtEntry>;
+// The table, the current stage level's skill slots (`slot` of them once chosen) and the saw
+// art last applied, whose blast and ring the saw skill makes.
+struct ArtTable : Catalogue<ArtEntry> {
+    std::vector<std::string> slot_list;
+    static constexpr int slot = 2;
+    std::string saw_select;
+};
 
 // Builds the table with its prices and the owned arts: the three every player starts with and
 // those the data file lists.
@@ -47,7 +54,7 @@ struct SawArt {
     double distance = 0;
     double distance_max = 0;
 };
-// Stand-in: the saw art last applied, the entry named by `saw_select`.
+// The saw art last applied, the entry named by `saw_select` (the first saw before any).
 SawArt sc_art_saw(const Game& g);
 
 } // namespace qx3

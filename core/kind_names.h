@@ -35,6 +35,8 @@ namespace qx3 {
     X(obj_respawn_zone_no)                                                                         \
     X(st_ui_info)                                                                                  \
     X(st_ui_money)                                                                                 \
+    X(st_ui_start)                                                                                 \
+    X(control_skill)                                                                               \
     X(obj_finish)                                                                                  \
     X(obj_checkpoint_study)                                                                        \
     X(controller_game)                                                                             \

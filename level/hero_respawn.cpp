@@ -15,8 +15,6 @@
 namespace qx3 {
 namespace {
 
-// The hero's frame timer that applies the stage skills.
-constexpr int timer_hero_skills = 0;
 constexpr int launcher_delay = 60;
 
 void stage_return(actor& hero)

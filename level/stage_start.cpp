@@ -49,7 +49,7 @@ void sc_start(Game& g)
             c->timer[timer_fight_pic] = fight_pic_delay;
     }
     if (Instance* hero = sc_hero(g))
-        hero->timer[0] = 1;
+        hero->timer[timer_hero_skills] = 1;
     sc_art_slot(g, cmd_save);
 }
 

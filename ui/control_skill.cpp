@@ -14,7 +14,7 @@ namespace {
 void skill_phase(control_skill& self, int command)
 {
     if (auto* hero = self.world().first<actor>())
-        sc_art_skill_math(command, *hero);
+        sc_art_skill_math(self, command, *hero);
 }
 
 void skill_end(control_skill& self)
@@ -67,21 +67,6 @@ void control_skill::on_draw_gui()
     const bool recharging = skill_timer == none && _skill_reload < skill_reload;
     const double s = _visual_scale * (skill_active || recharging ? 0.7 : 1);
     sc_draw_art(*this, skill_name, x, y, s);
-}
-
-void sc_control_skill_ready(control_skill& self, const std::string& name, int type, int timer,
-                            int reload)
-{
-    const int fps = self.game()._fps;
-    if (self.skill_name.empty()) {
-        self.skill_name = name;
-        self.skill_type = type;
-        self.skill_timer = timer == none ? none : timer * fps;
-        self.skill_reload = reload * fps;
-    }
-    self.skill_active = false;
-    self._skill_reload = self.skill_reload;
-    self._skill_timer = 0;
 }
 
 } // namespace qx3

@@ -63,11 +63,24 @@ void actor::on_create()
     sc_weapon_actor(*this);
     sc_param_health(*this, health_by_mode(game()), 0, 0, 0);
     sc_art_speed(*this, cmd_save);
+    boost_shoot_reload_def = boost_shoot_reload;
+    boost_shoot_motion_def = boost_shoot_motion;
     money_power = 1;
     sc_skin_actor(*this);
     sc_param_visual(*this, kind_actor);
     respawn_timer = 30;
     _respawn_timer = 0;
+}
+
+// The slots are applied in their order, so a slot's skill arms the button before the next.
+void actor::on_timer(int n)
+{
+    if (n != timer_hero_skills)
+        return;
+    const auto& slots = game().ds_art.slot_list;
+    const std::size_t n_slots = std::min<std::size_t>(slots.size(), ArtTable::slot);
+    for (std::size_t i = 0; i < n_slots; ++i)
+        sc_art_select(*this, slots[i]);
 }
 
 void actor::on_step()

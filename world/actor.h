@@ -1,6 +1,7 @@
 #pragma once
 // The hero: the one body the player drives, through his six input flags.
 
+#include "combat/skills.h"
 #include "world/entity.h"
 #include "world/jetpack.h"
 
@@ -14,6 +15,7 @@ public:
     QX3_KIND(actor, Entity)
 
     void on_create() override;
+    void on_timer(int n) override;
     void on_step() override;
     std::vector<Kind> collision_kinds() const override;
     void on_collision(Instance& other, Kind with) override;
@@ -29,7 +31,13 @@ public:
     int mark = none; // colour of his blood marks, `none` for none
     std::vector<std::string> cap;
     int gender = gender_male;
+    // What the speed skill changes, as it found them: his movement and his shot boosts.
+    MovementSave moving_def;
+    double boost_shoot_reload_def = 1, boost_shoot_motion_def = 1;
 };
+
+// His frame timer that applies the stage level's skill slots.
+inline constexpr int timer_hero_skills = 0;
 
 // The hero's skin, blood and gender from the hero he plays.
 void sc_skin_actor(actor& self);

@@ -3,6 +3,7 @@
 // blasts of the hero, and the owner and the attacker's own side left unhurt.
 
 #include "combat/blast.h"
+#include "core/art_table.h"
 #include "tests/stand_in.h"
 #include "tests/world/level.h"
 
@@ -133,6 +134,8 @@ TEST(Blast, TheOwnerIsNeverHurtAndTheHerosOwnBlastsMakeHimTheirOwner)
     EXPECT_DOUBLE_EQ(b.taken(none_left), 0);
 
     Burst saw;
+    sc_art_config(*saw.g);
+    saw.g->ds_art.saw_select = "saw_1";
     actor& caster = saw.hero(500, 300);
     caster.target_shoot_type = {enemy_kind()};
     caster.damage_power = 2;

@@ -107,11 +107,12 @@ TEST_F(HeroDeathTest, TheRunningCheatSkillBringsTheStageHeroBackWithoutSpendingA
     skill.skill_type = art_cheat;
     skill.skill_active = true;
     g->ds_respawn.free = 1;
+    g->ds_art.slot_list = {"respawn_1", "empty"};
     point_at(700, floor_y - 24);
     die();
     ASSERT_NE(hero(), nullptr);
     EXPECT_EQ(g->ds_respawn.free, 1);
-    EXPECT_EQ(count("sc_art_free_respawn"), 0);
+    EXPECT_EQ(g->ds_art.slot_list, (std::vector<std::string>{"respawn_1", "empty"}));
     skill.skill_active = false;
     g->ds_respawn.free = 0;
     die();

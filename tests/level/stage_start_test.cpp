@@ -4,6 +4,7 @@
 
 #include "combat/creature.h"
 #include "combat/obj_respawn.h"
+#include "core/stage_progress.h"
 #include "level/stage_start.h"
 #include "presentation/particle_cinema.h"
 #include "tests/level/level_fixture.h"
@@ -55,7 +56,7 @@ TEST_F(StageStartTest, AStageWaitsOnItsStartScreenAndOtherModesPlayAtOnce)
 {
     start(mode_stage);
     EXPECT_TRUE(g->pause);
-    EXPECT_EQ(count("sc_art_slot " + std::to_string(cmd_set)), 1);
+    EXPECT_EQ(g->ds_art.slot_list.size(), 2u) << "its skill slots are rolled";
     EXPECT_EQ(controls(), 0) << "the hero stands still until play is pressed";
     next_run();
     first_challenge(mode_speedrun);
@@ -63,7 +64,7 @@ TEST_F(StageStartTest, AStageWaitsOnItsStartScreenAndOtherModesPlayAtOnce)
     EXPECT_FALSE(g->pause);
     EXPECT_GT(controls(), 0);
     EXPECT_EQ(controls_shown(), controls());
-    EXPECT_EQ(count("sc_art_slot " + std::to_string(cmd_set)), 0);
+    EXPECT_TRUE(g->ds_art.slot_list.empty());
 }
 
 TEST_F(StageStartTest, TheFirstAttemptPreviewsTheFinishThenTheHero)
@@ -74,7 +75,8 @@ TEST_F(StageStartTest, TheFirstAttemptPreviewsTheFinishThenTheHero)
     particle_cinema& cinema = bars();
     sc_start(*g);
     EXPECT_FALSE(g->pause);
-    EXPECT_EQ(count("sc_art_slot " + std::to_string(cmd_save)), 1);
+    EXPECT_TRUE(g->ini(g->ds_ini.game).has(sc_stage_section(g->ds_stage.current), "art_slot_list"))
+        << "the slots are kept for the stage";
     EXPECT_EQ(hero()->timer[0], 1) << "he takes the chosen skills";
     EXPECT_GT(controls(), 0);
     EXPECT_EQ(controls_shown(), 0) << "no controls during the preview";

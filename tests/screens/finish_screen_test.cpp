@@ -2,6 +2,7 @@
 // steps in, the new-record badge exactly when the finish saved a new best, and the next button
 // leading to the mode's menu screen or, between speedruns, straight into the next one.
 
+#include "combat/skills.h"
 #include "core/challenge_progress.h"
 #include "core/check_value.h"
 #include "core/stage_progress.h"
@@ -156,13 +157,16 @@ TEST_F(FinishScreenTest, NextAfterAStageLevelSavesTheStepOnAndForgetsTheLevel)
     start(mode_stage);
     sc_start(*g);
     g->ds_secret.current = 1;
+    sc_art_slot(*g, cmd_save);
+    ASSERT_TRUE(data().has(sc_stage_section(1), "art_slot_list"));
     win();
     next();
     EXPECT_EQ(g->room(), "room_menu");
     EXPECT_EQ(data().read_real(sc_stage_section(1), "level", 0), 2) << "the next level is saved";
     EXPECT_EQ(g->ds_secret.current, none);
     EXPECT_EQ(g->attempt, 0);
-    EXPECT_EQ(count("sc_art_slot " + std::to_string(cmd_clear)), 1) << "the skill slots emptied";
+    EXPECT_TRUE(g->ds_art.slot_list.empty()) << "the skill slots emptied";
+    EXPECT_FALSE(data().has(sc_stage_section(1), "art_slot_list")) << "and forgotten";
     EXPECT_FALSE(g->ini(g->ds_ini.temp).has("mark_static", "3")) << "no marks kept";
     EXPECT_TRUE(std::ranges::find(services.calls, "show_interstitial") == services.calls.end())
         << "the network has not started";
