@@ -8,6 +8,7 @@
 #include "assets/fonts.h"
 #include "assets/hero_art.h"
 #include "assets/hud_art.h"
+#include "assets/launcher_art.h"
 #include "assets/level_art.h"
 #include "assets/level_screen_art.h"
 #include "assets/menu_art.h"
@@ -46,6 +47,7 @@ std::vector<Art> game_art()
     add_story_art(art);
     add_flag_art(art);
     add_weapon_art(art);
+    add_launcher_art(art);
     add_boss_5_art(art);
     add_theme_art(art);
     add_selection_art(art);

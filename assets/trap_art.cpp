@@ -94,11 +94,6 @@ void add_trap_art(std::vector<Art>& art)
     add(art, "s_obj_button_kapkan", 48, 32, 24, 32, 2,
         [](Canvas& c, int f) { button(c, f, gold); });
     add(art, "s_obj_button_turel", 48, 32, 24, 32, 2, [](Canvas& c, int f) { button(c, f, leaf); });
-    add(art, "s_obj_turel", 64, 48, 32, 32, 2, [](Canvas& c, int f) {
-        c.outlined_line(32, 28, 60, 28, 8, f == 0 ? steel : shade(steel, -0.4));
-        c.outlined_ellipse(32, 30, 20, 14, f == 0 ? leaf : shade(leaf, -0.5));
-        c.outlined_round_rect(14, 38, 36, 10, 3, shade(stone, -0.3));
-    });
     add(art, "s_obj_jumper_pad", 48, 16, 24, 16, 2, [](Canvas& c, int f) {
         c.outlined_round_rect(2, f == 0 ? 6 : 2, 44, 8, 4, 0x30D0F0);
         c.rect(10, 10, 28, 4, shade(steel, -0.3));

@@ -196,9 +196,6 @@ void add_weapon_art(std::vector<Art>& art)
     };
     for (const Gun& g : guns)
         add_gun(art, std::string("s_weapon_") + g.name, g.paint);
-    add_gun(art, "s_obj_launcher_blaster", [=](Canvas& c, int) { blaster(c, stone, 2); });
-    add_gun(art, "s_obj_launcher_rocket", [=](Canvas& c, int) { rocket(c, stone, 2); });
-    add_gun(art, "s_obj_launcher_laser", [=](Canvas& c, int) { laser(c, stone, 4); });
     add_shots(art);
 }
 

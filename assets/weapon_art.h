@@ -1,6 +1,6 @@
 #pragma once
-// The pictures of guns and their shots: every gun a fighter holds, the launchers' and
-// mounts' guns, blaster bolts and bfg balls.
+// The pictures of guns and their shots: every gun a fighter holds, the enemies' shots,
+// blaster bolts, bfg balls and rockets.
 
 #include "assets/art.h"
 

@@ -63,11 +63,20 @@ void obj_meat::on_draw()
     Draw& d = world().draw;
     if (!d.live() || sprite == no_sprite)
         return;
-    const double s = width / std::max(1, sprite_info().width);
-    const double a = std::clamp(_health / std::max(1.0, health_max), 0.0, 1.0);
+    const double s = draw_scale(), a = draw_alpha();
     d.sprite(sprite, frame, x, y, s, s, anim_angle, mark, a);
     if (SpriteId bones = game().sprites.find("s_obj_meat_bones"); bones != no_sprite)
         d.sprite(bones, frame, x, y, s, s, anim_angle, c_white, a);
+}
+
+double obj_meat::draw_scale() const
+{
+    return width / std::max(1, sprite_info().width);
+}
+
+double obj_meat::draw_alpha() const
+{
+    return std::clamp(_health / std::max(1.0, health_max), 0.0, 1.0);
 }
 
 void obj_meat::describe(ValueMap& fields) const

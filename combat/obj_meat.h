@@ -18,6 +18,11 @@ public:
     int delay = 0;        // unpaused steps before it fades
     double anim_angle = 0, spin = 0, spin_def = 0;
 
+protected:
+    // Drawn at its body's size, fading with its health.
+    double draw_scale() const;
+    double draw_alpha() const;
+
 private:
     void turn();
 };

@@ -74,11 +74,11 @@ void turn_barrel(Entity& self, double aim)
         self.weapon_rotate_angle[0], self.weapon_rotate_angle[1]));
 }
 
-void switch_beams_on(Entity& self)
+void switch_beams(Entity& self, bool on)
 {
     for (obj_bullet_laser* beam : self.world().all<obj_bullet_laser>())
         if (beam->owner == self.id())
-            beam->active = true;
+            beam->active = on;
 }
 
 void fire(Entity& self)
@@ -112,7 +112,7 @@ void sc_shoot(Entity& self)
     const bool reach = within_reach(self, *target);
     if (self.weapon_type == weapon_laser) {
         if (reach)
-            switch_beams_on(self);
+            switch_beams(self, true);
         return;
     }
     if (self._weapon_reload != goal)
@@ -172,6 +172,11 @@ void sc_shoot_product(Entity& self)
     shot.damage_power = self.damage_power * self._boost_weapon_damage;
     sc_bullet_param(shot);
     shot.target_shoot_type = self.target_shoot_type;
+}
+
+void sc_shoot_beam_off(Entity& self)
+{
+    switch_beams(self, false);
 }
 
 void sc_draw_weapon(Entity& self)

@@ -19,6 +19,8 @@ double sc_shoot_direction_target(Entity& self);
 // One projectile of the held weapon made at the muzzle and set up; for a beam weapon, its
 // beam.
 void sc_shoot_product(Entity& self);
+// Every beam the shooter owns switched off: a turret switched off, a launcher at the win.
+void sc_shoot_beam_off(Entity& self);
 // In the shooter's world draw.
 void sc_draw_weapon(Entity& self);
 
