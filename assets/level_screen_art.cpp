@@ -10,6 +10,8 @@ namespace {
 
 constexpr Color pale = 0xF0E8E0, plate = 0x181870, gold_ui = 0x30C0F8;
 constexpr int size = 144;
+constexpr Color blaze = 0x2060E8, steel_pale = 0xE0D8D0;
+constexpr int fight_w = 320, fight_h = 220;
 
 void plate_circle(Canvas& c)
 {
@@ -45,6 +47,26 @@ void dice(Canvas& c)
     }
 }
 
+// A jagged burst behind two crossed blades: the fight begins.
+void fight_burst(Canvas& c)
+{
+    constexpr int points = 14;
+    const double cx = fight_w / 2.0, cy = fight_h / 2.0;
+    std::vector<Point> burst;
+    for (int i = 0; i < 2 * points; ++i) {
+        const double t = std::numbers::pi * i / points;
+        const double reach = i % 2 ? 0.62 : 1.0;
+        burst.push_back({cx + reach * (cx - 6) * std::cos(t), cy + reach * (cy - 6) * std::sin(t)});
+    }
+    c.outlined_polygon(burst, blaze, 4);
+    for (const double side : {-1.0, 1.0}) {
+        const double x1 = cx - side * 70, x2 = cx + side * 58;
+        c.outlined_line(x1, cy + 62, x2, cy - 58, 14, steel_pale, 3);
+        c.outlined_line(x1 + side * 18, cy + 34, x1 - side * 14, cy + 64, 10, plate, 3);
+        c.outlined_circle(x1 - side * 4, cy + 66, 9, gold_ui, 3);
+    }
+}
+
 } // namespace
 
 void add_level_screen_art(std::vector<Art>& art)
@@ -59,6 +81,8 @@ void add_level_screen_art(std::vector<Art>& art)
             c.circle(size / 2.0, size / 2.0, size / 2.0 - 12, 0x000000, 0.35);
         dice(c);
     });
+    add(art, "s_ui_fight", fight_w, fight_h, fight_w / 2.0, fight_h / 2.0, 1,
+        [](Canvas& c, int) { fight_burst(c); });
 }
 
 } // namespace qx3

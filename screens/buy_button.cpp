@@ -10,6 +10,7 @@
 #include "presentation/sound.h"
 #include "screens/button_look.h"
 #include "screens/shop_items.h"
+#include "screens/start_screen.h"
 #include "ui/hud.h"
 #include "ui/text.h"
 
@@ -138,6 +139,8 @@ void b_buy::act()
     if (ui_type == screen_shop_skill) {
         sc_buy_skill(g, name_id);
         timer[timer_refresh] = 1;
+        for (st_ui_start* slots : g.all<st_ui_start>())
+            slots->timer[timer_skill_bought] = 1;
         return;
     }
     auto& list = ui_type == screen_shop_hero ? g.ds_actor.unlock_list : g.ds_weapon.unlock_list;

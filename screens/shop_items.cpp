@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/locale.h"
 #include "presentation/animation.h"
+#include "presentation/particles.h"
 #include "presentation/sound.h"
 #include "screens/buy_button.h"
 #include "ui/hud.h"
@@ -15,7 +16,7 @@ namespace qx3 {
 namespace {
 
 constexpr int timer_hop = 0, timer_leap = 0;
-constexpr double shadow_reach = 192;
+constexpr double shadow_reach = 192, aura_rise = 48, aura_reach = 12;
 
 // A shown card with a key points the buy button at itself once each time it is selected.
 void offer_when_selected(button& card)
@@ -73,9 +74,13 @@ void st_ui_hero::on_step()
         shown_ = name_id;
         sc_anim_equip_max(ds_anim_equip);
     }
-    const ActorEntry* hero = game().ds_actor.find(name_id);
+    Game& g = game();
+    const ActorEntry* hero = g.ds_actor.find(name_id);
     if (!hero)
         return;
+    if (hero->aura)
+        emit_at_rate(g, aura_count, 1, g.prt.prt_aura[1], g.prt.prt_sys_aura, x, y - aura_rise,
+                     aura_reach, *hero->aura);
     for (st_ui_hero_name* label : game().all<st_ui_hero_name>())
         if (label->ui_type == ui_type && label->name != hero->name) {
             label->name = hero->name;
@@ -97,14 +102,25 @@ void st_ui_hero::on_draw_gui()
               ystart + 8 * (1 - rise));
     d.alpha = 1;
     d.color = c_white;
+    if (hero->aura)
+        g.particles.draw(g.prt.prt_sys_aura, d);
+    if (!figure_only)
+        draw_extras(*hero);
+    const double size = figure_only || hero->gender == gender_female ? 0.9 : 1;
+    d.sprite(g.sprites.find(hero->skin), _frame, x, y, size, size);
+}
+
+// The equip badge over the equipped hero and his own skills to his left.
+void st_ui_hero::draw_extras(const ActorEntry& hero)
+{
+    Game& g = game();
     if (name_id == g.ds_actor.current) {
         const auto [s, a] = sc_anim_equip(ds_anim_equip);
-        d.sprite(g.sprites.find("s_ui_equip"), 0, x, y - 200, s / 2, s / 2, 0, c_white, a * 0.7);
+        g.draw.sprite(g.sprites.find("s_ui_equip"), 0, x, y - 200, s / 2, s / 2, 0, c_white,
+                      a * 0.7);
     }
-    const double size = hero->gender == gender_female ? 0.9 : 1;
-    d.sprite(g.sprites.find(hero->skin), _frame, x, y, size, size);
     double ax = x - 240, ay = ystart;
-    for (const std::string& art : hero->art) {
+    for (const std::string& art : hero.art) {
         sc_draw_art(*this, art, ax, ay, 0.5);
         ax -= 64;
         ay += 4;

@@ -2,6 +2,7 @@
 // What the shops offer: the hero figure and its name on the hero shop, the gun and skill
 // cards in the gun and skill shops' lists.
 
+#include "core/actor_table.h"
 #include "ui/button.h"
 #include "ui/sticker.h"
 #include "world/anim_records.h"
@@ -10,7 +11,8 @@
 
 namespace qx3 {
 
-// The hero on offer, hopping now and then, with the equip badge while he is the equipped one.
+// The hero on offer, hopping now and then in his aura, with the equip badge while he is the
+// equipped one.
 class st_ui_hero : public sticker {
 public:
     QX3_KIND(st_ui_hero, sticker)
@@ -27,8 +29,14 @@ public:
     bool _bottom = true, _top = false;
     double vy = 0;
     AnimEquip ds_anim_equip;
+    double aura_count = 0;
+
+protected:
+    // The figure alone, at 0.9: no badge and no skills.
+    bool figure_only = false;
 
 private:
+    void draw_extras(const ActorEntry& hero);
     std::string shown_;
 };
 

@@ -73,17 +73,11 @@ void b_next_complete::on_draw_gui()
     sc_locale_draw_text(g, "next", x, y, {.scale = sc_locale_resize(g, "next"), .font = font_2});
 }
 
-void st_ui_stage_complete_hero::on_draw_gui()
+void st_ui_stage_complete_hero::on_create()
 {
-    if (!active)
-        return;
-    Game& g = game();
-    const ActorEntry* hero = g.ds_actor.find(g.ds_actor.current);
-    if (!hero)
-        return;
-    const SpriteId skin = g.sprites.find(hero->skin);
-    g.draw.silhouette(skin, 0, x, y + 8, 0.9, 0.25, 0, c_black, 0.35);
-    g.draw.sprite(skin, 0, x, y, 0.9, 0.9);
+    st_ui_hero::on_create();
+    figure_only = true;
+    name_id = game().ds_actor.current;
 }
 
 void st_ui_stage_complete_stats::on_create()

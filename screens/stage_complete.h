@@ -2,6 +2,7 @@
 // The stage-complete screen's own elements: the next button that moves the player on to the
 // next stage, the hero figure and the kills of the stage popping in one after another.
 
+#include "screens/shop_items.h"
 #include "ui/button.h"
 #include "ui/sticker.h"
 #include "ui/zoom_fade.h"
@@ -16,12 +17,11 @@ public:
     void on_draw_gui() override;
 };
 
-// Stand-in: the equipped hero at 0.9 with his shadow, standing still; the shop's hopping
-// figure takes its place.
-class st_ui_stage_complete_hero : public sticker {
+// The hero shop's hopping figure, set to the equipped hero, drawn alone at 0.9.
+class st_ui_stage_complete_hero : public st_ui_hero {
 public:
-    QX3_KIND(st_ui_stage_complete_hero, sticker)
-    void on_draw_gui() override;
+    QX3_KIND(st_ui_stage_complete_hero, st_ui_hero)
+    void on_create() override;
 };
 
 // The kills over the stage's won levels before its boss: an icon, the boss, an enemy and the

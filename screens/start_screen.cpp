@@ -9,6 +9,7 @@
 #include "level/stage_start.h"
 #include "presentation/sound.h"
 #include "screens/button_look.h"
+#include "screens/shop.h"
 #include "ui/generic_stickers.h"
 #include "ui/hud.h"
 #include "ui/screen.h"
@@ -56,11 +57,12 @@ void fill_slot(Game& g, StartSlot& slot)
     slot._name_index = 0;
 }
 
-// The play and re-roll buttons answer only while no roll runs.
+// The play, re-roll and skill shop buttons answer only while no roll runs.
 void start_buttons_switch(Game& g, bool on)
 {
     for (button* b : g.all<button>())
-        if (b->ui_type == screen_start && (b->is<b_start>() || b->is<b_art_restart>()))
+        if (b->ui_type == screen_start &&
+            (b->is<b_start>() || b->is<b_art_restart>() || b->is<b_shop_skill>()))
             sc_button_switch(*b, on);
 }
 
@@ -88,6 +90,7 @@ void sc_ui_start(Game& g)
     ui_instance_create<st_ui_start>(g, g.sW / 2.0, g.sH / 2.0);
     ui_instance_create<b_start>(g, g.sW - corner - 64, g.sH - corner);
     ui_instance_create<b_art_restart>(g, g.sW / 2.0 + 2 * slot_gap, g.sH / 2.0);
+    ui_instance_create<b_shop_skill>(g, corner + 64, g.sH - corner);
 }
 
 void sc_start_screen_open(Game& g)

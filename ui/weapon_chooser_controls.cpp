@@ -137,6 +137,12 @@ void control_weapon_type::on_step()
         double_click = pressed_down;
 }
 
+void control_weapon_type::describe(ValueMap& fields) const
+{
+    fields["name_id"] = name_id;
+    fields["select"] = select ? 1.0 : 0.0;
+}
+
 void control_weapon_type::on_draw_gui()
 {
     if (!active)

@@ -39,6 +39,7 @@ public:
     void on_create() override;
     void on_step() override;
     void on_draw_gui() override;
+    void describe(ValueMap& fields) const override;
 
     double x_add = -48, y_add = 48;
     int skin_back = 0;

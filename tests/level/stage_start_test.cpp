@@ -7,6 +7,7 @@
 #include "core/stage_progress.h"
 #include "level/stage_start.h"
 #include "presentation/particle_cinema.h"
+#include "screens/in_level_screens.h"
 #include "tests/level/level_fixture.h"
 
 #include <algorithm>
@@ -39,12 +40,12 @@ protected:
         }
         return -1;
     }
-    int steps_until(const std::string& call, int limit = 400)
+    int fight_pics() { return static_cast<int>(g->all<st_ui_fight_pic>().size()); }
+    int steps_until_fight_pic(int limit = 400)
     {
-        const int before = count(call);
         for (int n = 1; n <= limit; ++n) {
             steps(1);
-            if (count(call) > before)
+            if (fight_pics() > 0)
                 return n;
         }
         return -1;
@@ -91,7 +92,7 @@ TEST_F(StageStartTest, TheFirstAttemptPreviewsTheFinishThenTheHero)
     EXPECT_EQ(steps_until_preview_ends(), 30);
     EXPECT_FALSE(cinema.active) << "the bars slide out";
     EXPECT_EQ(controls_shown(), controls());
-    EXPECT_EQ(steps_until("st_ui_fight_pic"), 30);
+    EXPECT_EQ(steps_until_fight_pic(), 30);
 }
 
 TEST_F(StageStartTest, BossesArePreviewedFirstTheFlyingOneTakingTheView)
@@ -118,7 +119,7 @@ TEST_F(StageStartTest, AHeroKilledDuringThePreviewStillEndsItAndLeavesTheRestToH
     EXPECT_EQ(steps_until_preview_ends(), 81 + 1) << "no hero to show: the next step ends it";
     EXPECT_FALSE(cinema.active);
     EXPECT_EQ(controls_shown(), 0) << "the death screen comes, not the controls";
-    EXPECT_EQ(steps_until("st_ui_fight_pic"), 30);
+    EXPECT_EQ(steps_until_fight_pic(), 30);
 }
 
 TEST_F(StageStartTest, NoPreviewOnTheSecondAttempt)
@@ -133,9 +134,10 @@ TEST_F(StageStartTest, NoPreviewOnTheSecondAttempt)
     sc_start(*g);
     EXPECT_GT(controls(), 0);
     EXPECT_EQ(controls_shown(), controls()) << "straight to play";
-    steps(200);
+    steps(100);
+    EXPECT_EQ(fight_pics(), 1) << "a boss level still shows the fight picture";
+    steps(100);
     EXPECT_EQ(g->view.follow_kind, kind_of<actor>()) << "the camera stays on the hero";
-    EXPECT_EQ(count("st_ui_fight_pic"), 1) << "a boss level still shows the fight picture";
 }
 
 TEST_F(StageStartTest, ALevelWithNeitherBossNorFinishHasNoPreview)
@@ -145,7 +147,7 @@ TEST_F(StageStartTest, ALevelWithNeitherBossNorFinishHasNoPreview)
     sc_start(*g);
     steps(200);
     EXPECT_EQ(g->view.follow_kind, kind_of<actor>());
-    EXPECT_EQ(count("st_ui_fight_pic"), 0);
+    EXPECT_EQ(fight_pics(), 0);
 }
 
 TEST_F(StageStartTest, TheArenaPlacesEveryBotThenTheHeroAndShowsTheFightPicture)
@@ -159,7 +161,7 @@ TEST_F(StageStartTest, TheArenaPlacesEveryBotThenTheHeroAndShowsTheFightPicture)
         placed.push_back(bot->name_id);
     EXPECT_EQ(placed, e.bot) << "every bot at a marker of the room";
     EXPECT_NE(hero(), nullptr) << "then the hero";
-    EXPECT_EQ(steps_until("st_ui_fight_pic"), 30);
+    EXPECT_EQ(steps_until_fight_pic(), 30);
 }
 
 } // namespace

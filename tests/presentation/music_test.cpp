@@ -17,9 +17,11 @@ using test::track_seconds;
 class Music : public HearingTest {
 protected:
     // Enters an arena level, which plays at once; the next step starts a playlist track.
-    // Answers it.
+    // Answers it. Effects are silenced: the fight's call and the controls' clicks would sound
+    // in the mix the tests measure.
     std::string into_a_level()
     {
+        g->ds_setting.sound.current = 0;
         start(mode_arena);
         g->step();
         return g->ds_music.track;
@@ -47,8 +49,6 @@ TEST_F(Music, APlaylistTrackFadesInIsTurnedDownByThePauseScreenFadesOutAndTheNex
     for (long k : {0, 30, 60, 90, 120, 180})
         EXPECT_NEAR(gain_at(start + k), std::min(1.0, k / 120.0), 1e-3) << "fading in, step " << k;
 
-    // The pause control's own click would sound in the mix.
-    g->ds_setting.sound.current = 0;
     g->ui_tag = screen_control;
     ui_instance_create<control_pause>(*g, 32, 32);
     sc_ui_show(*g, screen_control);

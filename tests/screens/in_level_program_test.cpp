@@ -1,5 +1,6 @@
 // The level's own screens in the program itself, driven by keys: a stage's start screen with
-// its roll and re-roll, and a speedrun's pause screen and its way back to the menu.
+// its roll and re-roll, a speedrun's pause screen and its way back to the menu, and the
+// weapon chooser.
 
 #include "core/screen_codes.h"
 #include "engine/ini_file.h"
@@ -92,6 +93,29 @@ TEST(PauseScreenProgram, TheRestartPlaysTheRunAgainFromItsFirstAttempt)
     EXPECT_EQ(state["globals"]["attempt"], 1);
     EXPECT_EQ(state["globals"]["pause"], false);
     EXPECT_EQ(shown(state), screen_control);
+}
+
+// The weapon control acts as Enter is let go; the chooser is built then and shown a step later,
+// on the card of the gun the hero holds.
+TEST(WeaponChooserProgram, EnterOpensTheChooserAStepLaterOnTheHeldGun)
+{
+    const auto chooser = [](int steps) {
+        test::DataFolder d;
+        prepare(d, "", "120 key enter\n122\n300 key enter\n302\n");
+        return play(d, stage, steps);
+    };
+    EXPECT_EQ(shown(chooser(303)), screen_control);
+    const auto state = chooser(304);
+    ASSERT_EQ(shown(state), screen_weapon);
+    std::string held, chosen;
+    for (const auto& i : state["instances"]) {
+        if (i["kind"] == "actor")
+            held = i["fields"]["weapon"];
+        if (i["kind"] == "control_weapon_type" && i["fields"]["select"] == 1)
+            chosen = i["fields"]["name_id"];
+    }
+    EXPECT_FALSE(held.empty());
+    EXPECT_EQ(chosen, held);
 }
 
 } // namespace
