@@ -13,6 +13,7 @@
 #include "engine/input_script.h"
 #include "engine/sdl_events.h"
 #include "engine/sdl_renderer.h"
+#include "rooms/room_intro.h"
 #include "rooms/speedrun_start.h"
 #include "rooms/stage_room_start.h"
 
@@ -80,7 +81,7 @@ bool prepare(Game& g, const Options& o, const GameFiles& files, InputScript& scr
         std::cerr << "--stage: no stage " << o.stage << ", or no room " << room << '\n';
         return false;
     }
-    if (!o.speedrun && !o.stage && !g.enter_room(room)) {
+    if (!o.speedrun && !o.stage && !intro_start(g, room) && !g.enter_room(room)) {
         std::cerr << "--room: " << g.room_error() << '\n';
         return false;
     }

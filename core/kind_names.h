@@ -38,7 +38,6 @@ namespace qx3 {
     X(st_ui_start)                                                                                 \
     X(control_skill)                                                                               \
     X(obj_finish)                                                                                  \
-    X(obj_checkpoint_study)                                                                        \
     X(controller_game)                                                                             \
     X(controller_music)                                                                            \
     X(controller_replay)                                                                           \

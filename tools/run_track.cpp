@@ -1,6 +1,6 @@
-// Prints where the hero goes in a speedrun room under a scripted input, a line every few
-// steps: his place, the walls he touches, the keys left and the moving walls' places. It
-// is how a room's recorded run is written and mended.
+// Prints where the hero goes in a speedrun room or the intro under a scripted input, a line
+// every few steps: his place and health, the walls he touches, the keys left and the moving
+// walls' places. It is how a room's recorded run is written and mended.
 //
 //     qx3_run_track level_1 rooms/level_1.input [STEPS [EVERY [FROM]]]
 
@@ -8,6 +8,7 @@
 #include "core/controller_total.h"
 #include "core/game.h"
 #include "engine/input_script.h"
+#include "rooms/room_intro.h"
 #include "rooms/speedrun_start.h"
 #include "world/actor.h"
 #include "world/obj_key.h"
@@ -28,7 +29,7 @@ void line(Game& g, long step)
 {
     std::cout << step << ":";
     if (const auto* h = static_cast<const actor*>(g.first(kind_of<actor>()))) {
-        std::cout << " " << h->x << "," << h->y << (h->_bottom ? " B" : "")
+        std::cout << " " << h->x << "," << h->y << " hp " << h->_health << (h->_bottom ? " B" : "")
                   << (h->_left ? " L" : "") << (h->_right ? " R" : "");
     } else {
         std::cout << " no hero";
@@ -53,8 +54,8 @@ int run(const Track& t)
         std::cerr << t.input << ": " << script.error() << "\n";
         return 1;
     }
-    if (!speedrun_start(g, t.room)) {
-        std::cerr << "no speedrun is played in " << t.room << "\n";
+    if (!speedrun_start(g, t.room) && !intro_start(g, t.room)) {
+        std::cerr << "no speedrun nor the intro is played in " << t.room << "\n";
         return 1;
     }
     for (const obj_key* k : g.all<obj_key>())

@@ -13,6 +13,7 @@
 #include "ui/control_skill.h"
 #include "ui/text.h"
 #include "world/actor.h"
+#include "world/obj_checkpoint_study.h"
 #include "world/obj_key.h"
 
 #include <algorithm>
@@ -152,8 +153,8 @@ void cursor_stage(Game& g, Entity& hero, bool finish_open)
         return sc_draw_cursor_math(hero, *spawner);
     if (g.game_mode != mode_intro)
         return;
-    if (Instance* study =
-            nearest(g, hero, named_obj_checkpoint_study(), [](Instance& i) { return i.visible; }))
+    if (Instance* study = nearest(g, hero, kind_of<obj_checkpoint_study>(),
+                                  [](Instance& i) { return i.visible; }))
         sc_draw_cursor_math(hero, *study);
 }
 

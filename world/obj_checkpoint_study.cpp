@@ -1,10 +1,17 @@
 #include "world/obj_checkpoint_study.h"
 
+#include "presentation/animation.h"
 #include "presentation/sound.h"
 #include "world/actor.h"
 #include "world/entity_setup.h"
 
 namespace qx3 {
+namespace {
+
+// The orb floats, bobbing up and down over its place.
+constexpr double bob_amp = 8, bob_add = 0.5;
+
+} // namespace
 
 // Only the first orb shows at first; the room's creation code numbers the orbs after they
 // are made, so the number decides again when it arrives.
@@ -28,6 +35,7 @@ void obj_checkpoint_study::on_create()
     size = g.random.range(0.9, 1.2);
     angle = g.random.irange(-15, 15);
     visible = index == 1;
+    sc_anim_item_set(g, ds_anim_item, bob_amp, bob_add);
 }
 
 std::vector<Kind> obj_checkpoint_study::collision_kinds() const
@@ -45,8 +53,9 @@ void obj_checkpoint_study::on_collision(Instance& other, Kind /*with*/)
 void obj_checkpoint_study::on_draw()
 {
     Draw& d = world().draw;
+    const double bob = sc_anim_item(ds_anim_item);
     if (d.live() && sprite != no_sprite)
-        d.sprite(sprite, frame, x, y, size * xscale, size * yscale, angle);
+        d.sprite(sprite, frame, x, y + bob, size * xscale, size * yscale, angle);
 }
 
 void obj_checkpoint_study::describe(ValueMap& fields) const

@@ -22,6 +22,7 @@ public:
     int index = 1;
     double size = 1;
     SoundName sound = "snd_portal_2";
+    AnimItem ds_anim_item;
 };
 
 // The hero's contact with an orb, run as the hero: he moves to the orb numbered one more,

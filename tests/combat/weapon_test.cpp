@@ -178,11 +178,11 @@ TEST_F(WeaponTest, TheStartWeaponFollowsTheMode)
     for (int mode : {mode_stage, mode_arena, mode_intro, mode_speedrun}) {
         next_run();
         g->weapon_default = "rocket_2";
+        // A new intro's hero starts unarmed: its controller forgets the last intro's gun.
         g->intro_weapon = "grenade_2";
         const std::string held = play(mode).weapon;
         const std::string expected = mode == mode_stage   ? "bfg_1"
                                      : mode == mode_arena ? "rocket_2"
-                                     : mode == mode_intro ? "grenade_2"
                                                           : "";
         EXPECT_EQ(held, expected) << "mode " << mode;
     }

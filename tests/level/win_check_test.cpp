@@ -2,6 +2,7 @@
 // keep a stage open, and the win timer counted over the whole level.
 
 #include "level/finish_check.h"
+#include "level/intro.h"
 #include "presentation/particle_finish_arrow.h"
 #include "tests/level/level_fixture.h"
 
@@ -60,7 +61,9 @@ TEST_F(LevelTest, IntroWaitsForItsOwnWin)
     start(mode_intro);
     g->kill = 100;
     EXPECT_FALSE(sc_finish_check(*g));
-    EXPECT_EQ(count("controller_intro"), 1);
+    ASSERT_NE(g->first<controller_intro>(), nullptr);
+    g->first<controller_intro>()->win = true;
+    EXPECT_TRUE(sc_finish_check(*g));
 }
 
 TEST_F(LevelTest, TheConditionLatchesAndOpensEveryFinishOnce)

@@ -147,7 +147,8 @@ TEST(RoomMaps, EveryHeroStartsStandingOnTheGround)
     for (const auto& [room, tags] : served) {
         SCOPED_TRACE(room);
         auto g = enter(room, "");
-        test::steps(*g, 30);
+        // The intro's demonstration runs off with its hero from his second step.
+        test::steps(*g, room == "room_intro" ? 1 : 30);
         const auto heroes = g->all<actor>();
         ASSERT_EQ(heroes.size(), 1u);
         EXPECT_TRUE(heroes.front()->_bottom);

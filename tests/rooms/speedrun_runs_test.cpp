@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "rooms/speedrun_start.h"
 #include "tests/harness.h"
+#include "tests/rooms/moved_run.h"
 #include "world/actor.h"
 #include "world/obj_key.h"
 
@@ -116,28 +117,6 @@ TEST(SpeedrunRuns, EveryRecordedRunCollectsEveryKeyAndTakesTheFinish)
     EXPECT_FALSE(runs.empty());
 }
 
-// The run with every key change moved by up to `spread` steps either way, kept in its order.
-// As the script reads it, a later line for a step already named takes that step's place.
-std::string moved(const std::string& text, Random& random, int spread)
-{
-    std::map<long, std::string> changes;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        const std::size_t at = line.find_first_not_of(" \t");
-        if (at == std::string::npos || !std::isdigit(static_cast<unsigned char>(line[at])))
-            continue;
-        const std::size_t end = std::min(line.find_first_not_of("0123456789", at), line.size());
-        changes[std::stol(line.substr(at, end - at))] = line.substr(end);
-    }
-    std::ostringstream out;
-    long last = -1;
-    for (const auto& [step, held] : changes) {
-        last = std::max(last + 1, step + random.irange(-spread, spread));
-        out << last << held << "\n";
-    }
-    return out.str();
-}
-
 // Runs that still hang on a press or two to the step (level_4's hops up its shaft lose a
 // few in a hundred); each is to be recorded again as a person would play it, and then
 // leaves this list.
@@ -158,7 +137,7 @@ TEST(SpeedrunRuns, EveryRecordedRunWinsWithItsKeyChangesMovedUpTo3Steps)
             SCOPED_TRACE(room + " moved with seed " + std::to_string(seed));
             Random random(seed);
             InputScript script;
-            ASSERT_TRUE(script.read(moved(text, random, spread))) << script.error();
+            ASSERT_TRUE(script.read(test::moved(text, random, spread))) << script.error();
             expect_wins(room, script);
         }
     }
@@ -168,7 +147,7 @@ TEST(SpeedrunRuns, MovingKeyChangesKeepsTheirOrderAndTheLastLineOfAStep)
 {
     Random random(1);
     const std::string out =
-        moved("# a comment\n0 key right\n10 key up\n10 key left\n11\n", random, 3);
+        test::moved("# a comment\n0 key right\n10 key up\n10 key left\n11\n", random, 3);
     InputScript script;
     ASSERT_TRUE(script.read(out)) << out;
     std::istringstream lines(out);
