@@ -150,6 +150,14 @@ void st_ui_start::on_timer(int n)
     }
 }
 
+const std::string* st_ui_start::shown_art(const Game& g, std::size_t i) const
+{
+    if (!slot_anim && i < g.ds_art.slot_list.size())
+        return &g.ds_art.slot_list[i];
+    const StartSlot& s = slot[i];
+    return s._name_list.empty() ? nullptr : &s._name_list[s._name_index];
+}
+
 void st_ui_start::on_draw_gui()
 {
     if (!active)
@@ -159,13 +167,12 @@ void st_ui_start::on_draw_gui()
     for (std::size_t i = 0; i < slot.size(); ++i) {
         const double sx = x + (static_cast<double>(i) - 0.5) * slot_gap;
         g.draw.sprite(back, 0, sx, y, icon_scale, icon_scale, 0, c_white, backdrop_alpha);
-        const StartSlot& s = slot[i];
-        if (s._name_list.empty())
+        const std::string* shown = shown_art(g, i);
+        if (!shown)
             continue;
-        const std::string& shown = s._name_list[s._name_index];
-        sc_draw_art(*this, shown, sx, y, icon_scale);
+        sc_draw_art(*this, *shown, sx, y, icon_scale);
         if (!slot_anim)
-            draw_about(g, shown, sx, y, icon_scale, i == 0);
+            draw_about(g, *shown, sx, y, icon_scale, i == 0);
     }
 }
 

@@ -36,6 +36,8 @@ public:
     void on_timer(int n) override;
     void on_draw_gui() override;
     void describe(ValueMap& fields) const override;
+    // The skill slot i shows now: a candidate while the roll runs, the stage's own after it.
+    const std::string* shown_art(const Game& g, std::size_t i) const;
 
     std::array<StartSlot, 2> slot;
     int slot_timer = 90, slot_timer_add = 4;

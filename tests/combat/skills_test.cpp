@@ -282,7 +282,13 @@ TEST_F(Skills, SlotsAreRolledOnceKeptByPlayAndForgottenByTheFinish)
     start(mode_stage);
     const Slots rolled = g->ds_art.slot_list;
     ASSERT_EQ(rolled.size(), 2u);
-    EXPECT_EQ(g->first<st_ui_start>()->timer[timer_roll_start], 1) << "new slots roll";
+    const st_ui_start& screen = *g->first<st_ui_start>();
+    EXPECT_EQ(screen.timer[timer_roll_start], 1) << "new slots roll";
+    steps(1 + screen.slot_timer + 1);
+    ASSERT_FALSE(screen.slot_anim);
+    for (std::size_t i = 0; i < rolled.size(); ++i)
+        EXPECT_EQ(*screen.shown_art(*g, i), rolled[i])
+            << "the roll stops on the stage's slot " << i;
     sc_start(*g);
     start(mode_stage);
     EXPECT_EQ(g->ds_art.slot_list, rolled) << "a restart shows the same slots";
