@@ -117,12 +117,11 @@ TEST(SpeedrunRuns, EveryRecordedRunCollectsEveryKeyAndTakesTheFinish)
     EXPECT_FALSE(runs.empty());
 }
 
-// Runs that still hang on a press or two to the step (level_4's hops up its shaft lose a
-// few in a hundred); each is to be recorded again as a person would play it, and then
-// leaves this list.
-const std::set<std::string> step_perfect_runs{"level_2",  "level_4", "level_5",
-                                              "level_6",  "level_9", "level_12",
-                                              "level_13", "arena_4", "train_3"};
+// Runs that still hang on a press or two to the step (level_2's hops up its shaft and its
+// walk off the shelf onto a waiting shuttle lose most of their replays); each is to be
+// recorded again as a person would play it, and then leaves this list.
+const std::set<std::string> step_perfect_runs{"level_2",  "level_5",  "level_6",
+                                              "level_12", "level_13", "arena_4"};
 
 // A person presses a few steps early or late: the runs need no step-perfect timing.
 TEST(SpeedrunRuns, EveryRecordedRunWinsWithItsKeyChangesMovedUpTo3Steps)
