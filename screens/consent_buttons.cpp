@@ -115,7 +115,7 @@ void b_gdpr_withdraw::on_timer(int n)
 {
     button::on_timer(n);
     Game& g = game();
-    if (!n == timer_button_press || !g.ds_setting.ads.gdpr_consent)
+    if (n != timer_button_press || !g.ds_setting.ads.gdpr_consent)
         return;
     withdraw = true;
     g.ds_setting.ads.gdpr_consent = false;
@@ -149,7 +149,7 @@ void b_gdpr_setting::on_create()
 void b_gdpr_setting::on_timer(int n)
 {
     button::on_timer(n);
-    if (!n == timer_button_press)
+    if (n != timer_button_press)
         return;
     Game& g = game();
     sc_ui_clear(g, screen_gdpr_setting);
