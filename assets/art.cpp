@@ -12,6 +12,7 @@
 #include "assets/level_art.h"
 #include "assets/level_screen_art.h"
 #include "assets/menu_art.h"
+#include "assets/money_art.h"
 #include "assets/particle_art.h"
 #include "assets/pickup_art.h"
 #include "assets/preview_art.h"
@@ -43,6 +44,7 @@ std::vector<Art> game_art()
     add_ui_art(art);
     add_hud_art(art);
     add_menu_art(art);
+    add_money_art(art);
     add_level_screen_art(art);
     add_story_art(art);
     add_flag_art(art);

@@ -10,7 +10,7 @@ namespace {
 
 // The menu's colours: the pale controls, a blood red, a warm gold and a cold blue.
 constexpr Color pale = 0xF0E8E0, red = 0x2828C8, dark_red = 0x181870, gold_ui = 0x30C0F8,
-                blue = 0xE09838, crystal = 0xF8B070;
+                blue = 0xE09838;
 
 // A stroke of the logo's lettering: thick, with the house outline.
 void stroke(Canvas& c, Point a, Point b, double width, Color fill)
@@ -145,12 +145,9 @@ void add_panel_buttons(std::vector<Art>& art)
         c.outlined_circle(88, 50, 28, pale);
         c.outlined_polygon({{78, 34}, {104, 50}, {78, 66}}, red);
     });
-    add(art, "s_b_shop_money_2", 144, 64, 72, 32, 1, [](Canvas& c, int) {
-        panel(c, 144, 64, blue);
-        c.ellipse(112, 50, 18, 6, ink, 0.45);
-        c.outlined_polygon({{112, 10}, {126, 26}, {112, 48}, {98, 26}}, crystal);
-        c.line(106, 24, 112, 14, 3, c_white, 0.7);
-    });
+    // The get button's crystal and word are drawn over it by the button.
+    add(art, "s_b_shop_money_2", 144, 64, 72, 32, 1,
+        [](Canvas& c, int) { panel(c, 144, 64, gold_ui); });
     add(art, "s_b_cc_by", 144, 48, 72, 24, 1, [](Canvas& c, int) {
         panel(c, 144, 48, dark_red);
         c.outlined_circle(40, 24, 14, pale);

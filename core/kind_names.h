@@ -34,7 +34,6 @@ namespace qx3 {
     X(obj_turel)                                                                                   \
     X(obj_respawn_zone_no)                                                                         \
     X(st_ui_info)                                                                                  \
-    X(st_ui_money)                                                                                 \
     X(st_ui_start)                                                                                 \
     X(control_skill)                                                                               \
     X(obj_finish)                                                                                  \

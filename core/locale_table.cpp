@@ -26,6 +26,7 @@ constexpr Row rows[] = {
     {"equip", "выбрать", "equipaggia", "ausrüsten", "equiper", "kuşan", "equipar", "equipar"},
     {"change", "сменить", "cambia", "wechseln", "changer", "değiştir", "cambiar", "trocar"},
     {"spin", "крутить", "gira", "drehen", "tourner", "çevir", "girar", "girar"},
+    {"get", "получить", "ottieni", "holen", "obtenir", "al", "obtener", "obter"},
     {"review", "отзыв", "recensione", "bewerten", "avis", "değerlendir", "valorar", "classificar"},
     {"check update", "обновить", "aggiorna", "aktualisieren", "mettre a jour", "güncelle",
      "actualizar", "atualizar"},

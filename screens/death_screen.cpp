@@ -2,19 +2,17 @@
 
 #include "core/create.h"
 #include "core/game.h"
-#include "core/kind_names.h"
 #include "core/locale.h"
 #include "core/money.h"
 #include "core/screen_codes.h"
 #include "level/hero_respawn.h"
 #include "presentation/blood_marks.h"
-#include "screens/ads.h"
 #include "screens/analytics.h"
+#include "screens/balance_display.h"
 #include "screens/button_look.h"
 #include "screens/level_buttons.h"
 #include "screens/link_buttons.h"
 #include "screens/money_buttons.h"
-#include "screens/video_button.h"
 #include "ui/controller_flash.h"
 #include "ui/generic_stickers.h"
 #include "ui/hud.h"
@@ -22,9 +20,6 @@
 #include "ui/text.h"
 
 namespace qx3 {
-
-// The balance beside the money button, built with the money screen.
-QX3_KIND_TO_COME(st_ui_money);
 
 namespace {
 
@@ -45,24 +40,20 @@ bool can_pay(Game& g, const b_respawn& b)
 // the paid respawn is locked; hidden, the button takes no press.
 void place_money_corner(Game& g)
 {
-    ui_instance_create<b_shop_money_2>(g, g.sW - corner - 40, corner);
-    Instance* balance =
-        instance_create(g, g.sW - corner - 40 - balance_gap, corner, named_st_ui_money());
-    if (balance && balance->is<sticker>())
-        balance->as<sticker>().ui_type = g.ui_tag;
+    ui_instance_create<b_shop_money>(g, g.sW - corner - 40, corner);
+    ui_instance_create<st_ui_money>(g, g.sW - corner - 40 - balance_gap, corner);
 }
 
 void show_money_corner(Game& g, bool on)
 {
-    for (b_shop_money_2* b : g.all<b_shop_money_2>())
+    for (b_shop_money* b : g.all<b_shop_money>())
         if (b->ui_type == screen_crash) {
             b->visible = on;
             sc_button_switch(*b, on);
         }
-    if (const Kind balance = named_st_ui_money())
-        for (Instance* s : g.all(balance))
-            if (s->is<sticker>() && s->as<sticker>().ui_type == screen_crash)
-                s->visible = on;
+    for (st_ui_money* s : g.all<st_ui_money>())
+        if (s->ui_type == screen_crash)
+            s->visible = on;
 }
 
 void place_respawns(Game& g, double mid, double row)
@@ -172,40 +163,19 @@ void b_respawn::describe(ValueMap& fields) const
 
 void b_respawn_ads::on_create()
 {
-    button::on_create();
+    b_video::on_create();
     sc_button_look(*this, "s_b_respawn");
     xscale = yscale = ads_scale;
 }
 
-void b_respawn_ads::on_step()
+bool b_respawn_ads::offered() const
 {
-    Game& g = game();
-    locked = !active || !g.ds_respawn.respawn || !sc_ads_loaded(g, ad_rewarded_video);
-    button::on_step();
+    return game().ds_respawn.respawn;
 }
 
-// The request is its own only when a video was shown for it.
-void b_respawn_ads::on_timer(int n)
+void b_respawn_ads::on_reward()
 {
-    button::on_timer(n);
-    if (n != timer_button_press || locked)
-        return;
-    auto& ads = game().ds_setting.ads;
-    const int before = ads.video;
-    sc_ads_show(game(), ad_rewarded_video);
-    if (ads.video != before)
-        video = ads.video;
-}
-
-// A later request, the prize wheel's, makes the latest video another's.
-void b_respawn_ads::on_async(const AsyncEvent& event)
-{
-    if (!sc_ads_rewarded(event))
-        return;
-    const bool own = video != none && video == game().ds_setting.ads.video;
-    video = none;
-    if (own && active)
-        sc_respawn_actor(game());
+    sc_respawn_actor(game());
 }
 
 void b_respawn_ads::on_draw_gui()

@@ -4,6 +4,7 @@
 
 #include "core/catalogue.h"
 #include "core/codes.h"
+#include "screens/video_button.h"
 #include "ui/button.h"
 #include "ui/sticker.h"
 
@@ -39,21 +40,18 @@ public:
     int cost_type = money_crystal;
 };
 
-// The hero back at his respawn point for a watched video. Only the answer to its own
-// request counts, once: another video's answer, a repeat or one that comes after the
-// player has left the screen brings nobody back.
-class b_respawn_ads : public button {
+// The hero back at his respawn point for a watched video, offered while there is a point.
+// Only the answer to its own request counts, once: another video's answer, a repeat or one
+// that comes after the player has left the screen brings nobody back.
+class b_respawn_ads : public b_video {
 public:
-    QX3_KIND(b_respawn_ads, button)
+    QX3_KIND(b_respawn_ads, b_video)
     void on_create() override;
-    void on_step() override;
-    void on_timer(int n) override;
-    void on_async(const AsyncEvent& event) override;
     void on_draw_gui() override;
 
-    // The rewarded video it asked for, as numbered by the ads' `video`; none while it waits
-    // for no answer.
-    int video = none;
+protected:
+    bool offered() const override;
+    void on_reward() override;
 };
 
 // The level again from its start, its blood marks kept; the level's creation counts the

@@ -5,8 +5,10 @@
 #include "core/screen_codes.h"
 #include "presentation/animation.h"
 #include "screens/arrow_buttons.h"
+#include "screens/balance_display.h"
 #include "screens/button_look.h"
 #include "screens/buy_button.h"
+#include "screens/money_buttons.h"
 #include "screens/shop_items.h"
 #include "ui/b_back.h"
 #include "ui/controller_flash.h"
@@ -23,8 +25,11 @@ constexpr int vk_a = 65, vk_h = 72, vk_w = 87;
 constexpr int timer_black = 1, timer_skin = 2;
 constexpr double list_margin = 192, list_edge = 96;
 constexpr double weapon_card = 192, skill_card = 160;
+// The money button in the bottom right corner, its balance to its left.
+constexpr double money_inset = 72, balance_gap = 150, balance_lift = 86;
 
-// What every shop has: the backdrop, its title, the way back to its opener and the buy button.
+// What every shop has: the backdrop, its title, the way back to its opener, the buy button and
+// the money button with the balance.
 void shop_frame(Game& g, int code, const char* title, int opener)
 {
     g.ui_tag = code;
@@ -32,6 +37,8 @@ void shop_frame(Game& g, int code, const char* title, int opener)
     ui_instance_create<st_ui_misc_menu>(g, 0, 0).text = title;
     ui_instance_create<b_back>(g, 64, 64).ui_return = opener;
     ui_instance_create<b_buy>(g, g.sW / 2.0, g.sH - 96.0);
+    ui_instance_create<b_shop_money>(g, g.sW - money_inset, g.sH - money_inset);
+    ui_instance_create<st_ui_money>(g, g.sW - money_inset - balance_gap, g.sH - balance_lift);
 }
 
 controller_scroll& card_list(Game& g)

@@ -1,5 +1,6 @@
 #include "screens/video_button.h"
 
+#include "core/game.h"
 #include "screens/ads.h"
 
 namespace qx3 {
@@ -14,20 +15,32 @@ bool sc_ads_rewarded(const AsyncEvent& event)
 
 void b_video::on_step()
 {
-    locked = !sc_ads_loaded(game(), ad_rewarded_video);
+    locked = !offered() || !sc_ads_loaded(game(), ad_rewarded_video);
     button::on_step();
 }
 
+// The request is its own only when a video was shown for it.
 void b_video::on_timer(int n)
 {
     button::on_timer(n);
-    if (n == timer_button_press && !locked)
-        sc_ads_show(game(), ad_rewarded_video);
+    if (n != timer_button_press || !may_ask())
+        return;
+    auto& ads = game().ds_setting.ads;
+    const int before = ads.video;
+    sc_ads_show(game(), ad_rewarded_video);
+    if (ads.video == before)
+        return;
+    video = ads.video;
+    on_asked();
 }
 
 void b_video::on_async(const AsyncEvent& event)
 {
-    if (active && sc_ads_rewarded(event))
+    if (!sc_ads_rewarded(event))
+        return;
+    const bool own = video != none && video == game().ds_setting.ads.video;
+    video = none;
+    if (own && active && wants_reward())
         on_reward();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The buttons that offer a rewarded video (the video respawn, the prize wheel's spin): locked
-// while no video is ready, a press asks for one, and the network's later answer pays the
-// reward only while the button's own screen is shown.
+// while no video is ready, a press asks for one, and the network's later answer to that very
+// request pays the reward once, only while the button's own screen is shown.
 
 #include "engine/instance.h"
 #include "ui/button.h"
@@ -19,6 +19,19 @@ public:
     void on_timer(int n) override;
     void on_async(const AsyncEvent& event) override;
 
+    // The rewarded video it asked for, as numbered by the ads' `video`; none while it waits
+    // for no answer. A later request, another button's, makes the latest video another's.
+    int video = none;
+
+protected:
+    // Whether the screen offers the video at all; locked otherwise, ready or not.
+    virtual bool offered() const { return true; }
+    // Whether a press now asks for a video; the lock by default.
+    virtual bool may_ask() const { return !locked; }
+    // The video was asked for and is being shown.
+    virtual void on_asked() {}
+    // Whether the reward for its video is still wanted when the answer comes.
+    virtual bool wants_reward() const { return true; }
     // What the watched video earns; each video button gives its own.
     virtual void on_reward() {}
 };

@@ -130,7 +130,7 @@ const std::set<std::string_view>& untranslated(int language)
 TEST_F(Locale, EveryKeyHasATextOrADeliberateAbsenceInEveryLanguage)
 {
     const auto& entries = g->locale.entries;
-    EXPECT_EQ(entries.size(), 73u);
+    EXPECT_EQ(entries.size(), 74u);
     const int full[] = {locale_russian, locale_italian, locale_german,    locale_french,
                         locale_turkish, locale_spanish, locale_portuguese};
     int brazilian = 0;
@@ -181,7 +181,7 @@ TEST_F(Locale, BuildingAgainStartsAfresh)
     g->locale.entries["stray"][locale_russian] = "x";
     sc_locale_config(*g);
     EXPECT_FALSE(g->locale.entries.contains("stray"));
-    EXPECT_EQ(g->locale.entries.size(), 73u);
+    EXPECT_EQ(g->locale.entries.size(), 74u);
 }
 
 } // namespace

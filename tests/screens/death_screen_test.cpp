@@ -94,7 +94,7 @@ protected:
     }
     bool money_corner_shown()
     {
-        const b_shop_money_2* b = g->first<b_shop_money_2>();
+        const b_shop_money* b = g->first<b_shop_money>();
         return b && b->visible && b->active;
     }
 };
@@ -253,7 +253,7 @@ TEST_F(DeathScreenTest, TheArenaOffersTheMenuAndSharingButNoRespawn)
     sc_ui_crash(*g);
     EXPECT_EQ(g->count(kind_of<b_respawn>()), 0);
     EXPECT_EQ(g->count(kind_of<b_respawn_ads>()), 0);
-    EXPECT_EQ(g->count(kind_of<b_shop_money_2>()), 0);
+    EXPECT_EQ(g->count(kind_of<b_shop_money>()), 0);
     EXPECT_EQ(g->count(kind_of<b_restart>()), 1);
     EXPECT_EQ(g->count(kind_of<b_menu>()), 1);
     EXPECT_EQ(g->count(kind_of<b_share>()), 1);

@@ -1,5 +1,6 @@
 // Rewarded videos on the desktop: the stand-in ad covers the window for a while, then answers
-// as a watched video, and only the video button whose screen is shown pays its reward.
+// as a watched video, and only the video button whose screen is shown pays its reward, for
+// its own request, once.
 
 #include "core/create.h"
 #include "core/screen_codes.h"
@@ -79,6 +80,28 @@ TEST_F(VideoAdsTest, AWatchedVideoCoversTheWindowThenPaysTheShownButtonOnly)
     EXPECT_EQ(covers(), 0);
     EXPECT_EQ(shown->rewards, 1);
     EXPECT_EQ(hidden->rewards, 0) << "its screen was not shown";
+}
+
+TEST_F(VideoAdsTest, OnlyTheAnswerToItsOwnVideoPaysAndOnlyOnce)
+{
+    g->ad_network->start("", ad_interstitial | ad_rewarded_video, false);
+    g->step();
+    const AsyncEvent reward{"ad", {{"rewarded_video", static_cast<double>(ad_answer_reward)}}};
+    g->post(reward);
+    test::steps(*g, 2);
+    EXPECT_EQ(shown->rewards, 0) << "never asked for";
+    tap(shown->x, shown->y);
+    g->post(reward);
+    test::steps(*g, 2);
+    EXPECT_EQ(shown->rewards, 1);
+    test::steps(*g, desktop_ad_steps);
+    ASSERT_EQ(covers(), 0);
+    EXPECT_EQ(shown->rewards, 1) << "the ad's own answer came after ours: a repeat";
+    tap(shown->x, shown->y);
+    sc_ads_show(*g, ad_rewarded_video);
+    g->post(reward);
+    test::steps(*g, 2);
+    EXPECT_EQ(shown->rewards, 1) << "the latest video is another's";
 }
 
 TEST_F(VideoAdsTest, TheAdTakesEveryTouchWhileItCoversTheWindow)
