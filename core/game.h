@@ -25,6 +25,7 @@
 #include "core/stats.h"
 #include "core/team_table.h"
 #include "core/weapon_table.h"
+#include "engine/curl_downloads.h"
 #include "engine/ini_file.h"
 #include "engine/services.h"
 #include "engine/world.h"
@@ -65,6 +66,8 @@ public:
     std::unique_ptr<Analytics> analytics = std::make_unique<DesktopAnalytics>();
     std::unique_ptr<Device> device = std::make_unique<DesktopDevice>();
     std::unique_ptr<LinkOpener> links = std::make_unique<DesktopLinkOpener>();
+    std::unique_ptr<ShareSheet> share = std::make_unique<DesktopShareSheet>();
+    std::unique_ptr<WebDownloads> downloads = std::make_unique<CurlDownloads>(*this);
 
     // Globals set at boot.
     int screen_W = 1280, screen_H = 720;

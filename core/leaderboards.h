@@ -5,7 +5,9 @@ namespace qx3 {
 
 class Game;
 
-// Stand-in: submits the best speedrun times and the intro kill record.
+// Submits every speedrun best time whose check value holds, in hundredths of a second, and
+// an intro kill record above 0, each to its board when it has one. Starts the sign-in first
+// when needed, without waiting for it.
 void sc_post_leaderboard(Game& g);
 
 } // namespace qx3

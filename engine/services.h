@@ -16,6 +16,9 @@ public:
     virtual bool signed_in() const = 0;
     // Starts the sign-in; its outcome is not awaited.
     virtual void sign_in() = 0;
+    // A score of one board, in the board's own unit; the answer is not awaited.
+    virtual void submit_score(const std::string& board, long long score) = 0;
+    virtual void show_board(const std::string& board) = 0;
 };
 
 class AdNetwork {
@@ -49,6 +52,28 @@ public:
 // opens, whatever a setting or a remote file says.
 bool web_address(const std::string& address);
 
+// The system's share sheet, offering a text and a link to the player's other programs.
+class ShareSheet {
+public:
+    virtual ~ShareSheet() = default;
+    virtual void share(const std::string& text, const std::string& link) = 0;
+};
+
+// Fetches a web address into a local file off the step. Each request is answered in a later
+// step by the event `download_event`, whose "id" is the request's and whose "status" is 0
+// when the file is complete and in place, and below 0 when the download failed or was refused
+// (the file is then as it was).
+class WebDownloads {
+public:
+    virtual ~WebDownloads() = default;
+    // Whether the device has a network to try; a download may still fail.
+    virtual bool connected() const = 0;
+    // The request's id, above 0.
+    virtual int start(const std::string& address, const std::filesystem::path& file) = 0;
+};
+
+inline constexpr const char* download_event = "http";
+
 class Device {
 public:
     virtual ~Device() = default;
@@ -59,11 +84,26 @@ public:
 };
 
 // Desktop stand-ins: no game services to sign in to, no ads, and a desktop that sleeps as it
-// likes and speaks the language its user prefers.
+// likes and speaks the language its user prefers. The scores posted and the boards asked for
+// are kept, as the desktop has no boards to show.
 class DesktopGameServices : public GameServices {
 public:
     bool signed_in() const override { return false; }
     void sign_in() override {}
+    void submit_score(const std::string& board, long long score) override
+    {
+        scores.emplace_back(board, score);
+    }
+    void show_board(const std::string& board) override { boards_shown.push_back(board); }
+
+    std::vector<std::pair<std::string, long long>> scores;
+    std::vector<std::string> boards_shown;
+};
+
+// Puts the text and the link on the desktop's clipboard, to be pasted where the player likes.
+class DesktopShareSheet : public ShareSheet {
+public:
+    void share(const std::string& text, const std::string& link) override;
 };
 
 class World;

@@ -250,8 +250,20 @@ void World::step()
     audio.step();
 }
 
+void World::post_from_worker(AsyncEvent event)
+{
+    const std::lock_guard lock(workers_mutex_);
+    from_workers_.push_back(std::move(event));
+}
+
 void World::run_async()
 {
+    {
+        const std::lock_guard lock(workers_mutex_);
+        for (AsyncEvent& event : from_workers_)
+            async_.push_back(std::move(event));
+        from_workers_.clear();
+    }
     while (!async_.empty()) {
         AsyncEvent event = std::move(async_.front());
         async_.pop_front();

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -102,6 +103,8 @@ public:
 
     // Answers of outside services, delivered to every instance at the start of a step.
     void post(AsyncEvent event) { async_.push_back(std::move(event)); }
+    // The same from a worker thread: kept aside under a lock until the next step takes it.
+    void post_from_worker(AsyncEvent event);
 
     // Rooms. A change takes effect at the end of the current step.
     void add_room(RoomData room);
@@ -212,6 +215,8 @@ private:
     bool dead_waiting_ = false;
     long step_count_ = 0;
     std::deque<AsyncEvent> async_;
+    std::mutex workers_mutex_;
+    std::vector<AsyncEvent> from_workers_;
     std::unordered_map<int, std::vector<Kind>> collision_lists_;
     CollisionGrid grid_;
     std::vector<Instance*> scratch_;

@@ -125,9 +125,9 @@ void attack_frames(Entity& self)
 }
 
 // How hard a body moves vertically, as a share of half its top speed, at most 1.
-double vertical_share(const Entity& self, double vspeed)
+double vertical_share(double vspeed, double vspeed_max)
 {
-    return std::min(2 * std::abs(vspeed) / self.vspeed_max, 1.0);
+    return std::min(2 * std::abs(vspeed) / vspeed_max, 1.0);
 }
 
 } // namespace
@@ -245,16 +245,22 @@ void sc_anim_worm_set(Entity& self)
 
 void sc_anim_worm(Entity& self, double vspeed_now, double vspeed_before)
 {
-    AnimWorm& w = self.ds_anim_worm;
+    sc_anim_worm(self.ds_anim_worm, vspeed_now, vspeed_before, self.vspeed_max,
+                 self._top || self._bottom);
+}
+
+void sc_anim_worm(AnimWorm& w, double vspeed_now, double vspeed_before, double vspeed_max,
+                  bool touching)
+{
     w.speed_p = vspeed_before;
     w.scale = approach(w.scale, w.scale_def, w.add);
     if (vspeed_now < 0)
-        w.scale_def = std::min(w.scale_def, 1 - w.up * vertical_share(self, vspeed_now));
+        w.scale_def = std::min(w.scale_def, 1 - w.up * vertical_share(vspeed_now, vspeed_max));
     if (w.scale == w.scale_def)
         w.scale_def = 1;
     const bool stopped = vspeed_before != 0 && vspeed_now == 0;
-    if (stopped && (self._top || self._bottom)) {
-        w.scale = 1 + w.down * vertical_share(self, vspeed_before);
+    if (stopped && touching) {
+        w.scale = 1 + w.down * vertical_share(vspeed_before, vspeed_max);
         w.scale_def = 1;
     }
 }

@@ -32,6 +32,10 @@ void sc_anim_actor_finish(Entity& self);
 // Stretches while rising and squashes on landing or on hitting a ceiling.
 void sc_anim_worm_set(Entity& self);
 void sc_anim_worm(Entity& self, double vspeed_now, double vspeed_before);
+// The same for a figure that is no body: its most vertical speed, and whether it has just
+// reached a floor or a ceiling.
+void sc_anim_worm(AnimWorm& w, double vspeed_now, double vspeed_before, double vspeed_max,
+                  bool touching);
 
 void sc_anim_jelly_set(Game& g, AnimJelly& r, double amp, double add);
 double sc_anim_jelly(AnimJelly& r);

@@ -26,17 +26,6 @@ bool back_pressed(const Game& g)
     return g.input.back_pressed() || g.input.key_pressed(vk::backspace);
 }
 
-bool screen_built(Game& g, int code)
-{
-    for (button* b : g.all<button>())
-        if (b->ui_type == code)
-            return true;
-    for (sticker* s : g.all<sticker>())
-        if (s->ui_type == code)
-            return true;
-    return false;
-}
-
 // The screens of the room, a pending one first, then the standing five in their order.
 void build_screens(Game& g, int pending)
 {
@@ -88,10 +77,7 @@ void rating_prompt(Game& g)
 {
     if (sc_game_rated(g))
         return;
-    sc_ui_clear(g, screen_rate);
-    sc_ui_rate(g);
-    if (screen_built(g, screen_rate))
-        sc_ui_show(g, screen_rate);
+    sc_ui_rate_open(g);
 }
 
 } // namespace

@@ -19,6 +19,11 @@ public:
     explicit RecordingGameServices(ServiceLog& log) : log_(log) {}
     bool signed_in() const override { return false; }
     void sign_in() override { log_.calls.push_back("sign_in"); }
+    void submit_score(const std::string& board, long long score) override
+    {
+        log_.calls.push_back("submit " + board + " " + std::to_string(score));
+    }
+    void show_board(const std::string& board) override { log_.calls.push_back("show " + board); }
 
 private:
     ServiceLog& log_;

@@ -38,7 +38,6 @@ TEST(KindNames, EveryNameTheCodeUsesIsAKindOrOneToCome)
 
 TEST(KindNames, AKindToComeIsNotBuiltYet)
 {
-    EXPECT_FALSE(kinds::all_to_come().empty());
     for (const std::string& name : kinds::all_to_come())
         EXPECT_FALSE(built_by_the_game(name)) << name << " is built: its to-come line must go";
 }

@@ -237,7 +237,11 @@ TEST_F(ProgressTest, AWonIntroKeepsItsRecordAndStartsTheAds)
     sc_save_progress_finish(*g);
     EXPECT_TRUE(data().read_bool("progress", "intro", false));
     EXPECT_EQ(g->ds_stats.kill.intro, 3) << "any kill beats an altered record";
-    EXPECT_EQ(services.calls.back(), "start 131");
+    const auto& calls = services.calls;
+    const auto started = std::ranges::find(calls, "start 131");
+    EXPECT_NE(started, calls.end());
+    EXPECT_EQ(std::find(started, calls.end(), "submit qx3_intro 3"), calls.end() - 1)
+        << "the new record goes to its board after the ads start";
     g->kill = 2;
     sc_save_progress_finish(*g);
     start();

@@ -55,7 +55,8 @@ TEST(Program, AHeadlessRunDrawsItsLastFrameAndDumpsItsState)
     EXPECT_EQ(state["instances"][0]["kind"], "controller_total") << "booted before the room";
     EXPECT_EQ(state["instances"][1]["kind"], "controller_music") << "made at boot";
     EXPECT_EQ(state["instances"][2]["kind"], "controller_replay") << "made at boot";
-    EXPECT_EQ(state["instances"][3]["kind"], "showcase_caption");
+    EXPECT_EQ(state["instances"][3]["kind"], "controller_server") << "made at boot";
+    EXPECT_EQ(state["instances"][4]["kind"], "showcase_caption");
 }
 
 TEST(Program, ARunWithNoRoomBootsIntoTheMenuRoom)

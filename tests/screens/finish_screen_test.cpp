@@ -102,6 +102,28 @@ TEST_F(FinishScreenTest, AChallengeShowsItsMedalZoomingIn)
     EXPECT_EQ(g->count(kind_of<b_share>()), 1);
 }
 
+TEST_F(FinishScreenTest, ANewBestTimeGoesToItsBoardWhichTheLeaderboardButtonShows)
+{
+    const std::string board = first_challenge(mode_speedrun).leaderboard;
+    start(mode_speedrun);
+    steps(1);
+    g->speedrun_steps = 1407;
+    win();
+    const auto calls = [&](const std::string& call) {
+        return std::ranges::count(services.calls, call);
+    };
+    EXPECT_EQ(calls("submit " + board + " 2345"), 1) << "23.45 seconds";
+    const b_leader* leader = g->first<b_leader>();
+    ASSERT_NE(leader, nullptr);
+    g->button_pressed = false;
+    g->input.finger_down(0, leader->x, leader->y);
+    steps(1);
+    g->input.finger_up(0);
+    steps(20);
+    EXPECT_EQ(calls("show " + board), 1);
+    EXPECT_EQ(calls("submit " + board + " 2345"), 1) << "only the challenge list posts";
+}
+
 TEST_F(FinishScreenTest, AFoundSecretPopsIn30StepsAfterTheScreenOpens)
 {
     start(mode_stage);

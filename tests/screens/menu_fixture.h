@@ -32,6 +32,22 @@ protected:
         total = &boot("room_boot");
         g->step();
     }
+    // From the title, by keys, to the main menu of a player who has won the intro.
+    void to_main_menu(const std::string& data = "")
+    {
+        enter_with("[progress]\nintro=1\n" + data);
+        key(vk::space);
+        ASSERT_GT(until_shown(screen_main), 0);
+        steps(5);
+    }
+    // On from the main menu to the mode choice.
+    void to_mode_choice(const std::string& data = "")
+    {
+        to_main_menu(data);
+        key(vk::enter);
+        ASSERT_GT(until_shown(screen_mode), 0);
+        steps(30);
+    }
     int shown() const { return total->ui_type; }
     void steps(int n)
     {
@@ -60,6 +76,15 @@ protected:
                 return n;
         }
         return -1;
+    }
+    // The one of its kind built for that screen.
+    template <class T> T& on(int code)
+    {
+        for (T* t : g->all<T>())
+            if (t->ui_type == code)
+                return *t;
+        ADD_FAILURE() << "none on screen " << code;
+        return *g->all<T>().front();
     }
     template <class T> T& only()
     {

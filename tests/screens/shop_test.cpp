@@ -20,13 +20,7 @@ class ShopTest : public test::MenuTest {
 protected:
     void to_shop(const std::string& data, int door, int code)
     {
-        enter_with("[progress]\nintro=1\n" + data);
-        key(vk::space);
-        ASSERT_GT(until_shown(screen_main), 0);
-        steps(5);
-        key(vk::enter);
-        ASSERT_GT(until_shown(screen_mode), 0);
-        steps(30);
+        to_mode_choice(data);
         key(vk::up);
         ASSERT_GT(until_shown(screen_mode_stage), 0);
         steps(5);

@@ -24,16 +24,7 @@ namespace {
 class SelectionTest : public test::MenuTest {
 protected:
     // From the title, through the main menu and the mode choice, by keys.
-    void to_mode(const std::string& data)
-    {
-        enter_with("[progress]\nintro=1\n" + data);
-        key(vk::space);
-        ASSERT_GT(until_shown(screen_main), 0);
-        steps(5);
-        key(vk::enter);
-        ASSERT_GT(until_shown(screen_mode), 0);
-        steps(30);
-    }
+    void to_mode(const std::string& data) { to_mode_choice(data); }
     void to_stage(const std::string& data = "")
     {
         to_mode(data);
@@ -47,14 +38,6 @@ protected:
         key(vk::down);
         ASSERT_GT(until_shown(screen_mode_challenge), 0);
         steps(5);
-    }
-    template <class T> T& on(int code)
-    {
-        for (T* t : g->all<T>())
-            if (t->ui_type == code)
-                return *t;
-        ADD_FAILURE() << "none on screen " << code;
-        return *g->all<T>().front();
     }
     b_play& play(int code = screen_mode_stage) { return on<b_play>(code); }
     b_challenge& card(int index)
@@ -280,7 +263,7 @@ TEST_F(CompleteTest, NextStartsTheStagesKillsAgainAndMovesOnToTheNextStage)
     EXPECT_EQ(data().read_real("progress", "stage_current", -1), 4);
     EXPECT_EQ(g->ds_stage.current, 4);
     EXPECT_EQ(g->count(kind_of<b_next_complete>()), 0);
-    EXPECT_TRUE(std::ranges::count(hooks, "sc_ui_rate") == 1) << "the rating prompt, unrated";
+    EXPECT_EQ(shown(), screen_rate) << "the rating prompt, unrated";
 }
 
 TEST_F(CompleteTest, AfterTheLastStageThePlayerStaysOnIt)
