@@ -11,6 +11,7 @@
 #include "engine/data_folder.h"
 #include "engine/game_files.h"
 #include "engine/input_script.h"
+#include "engine/save_log.h"
 #include "engine/sdl_events.h"
 #include "engine/sdl_renderer.h"
 #include "rooms/room_intro.h"
@@ -124,6 +125,8 @@ void one_step(Game& g, InputScript& script, bool drawn)
     script.feed(g.step_count(), g.input);
     if (g.renderer)
         g.renderer->enabled = drawn;
+    if (save_log_on())
+        save_log("step " + std::to_string(g.step_count()) + '\n');
     g.step();
 }
 

@@ -121,7 +121,7 @@ void sc_art_config(Game& g)
     sc_ini_list(g, cmd_load, kind_art);
 }
 
-void sc_buy_skill(Game& g, const std::string& art)
+void sc_buy_skill(Game& g, const std::string& art, IniFile& f)
 {
     auto& t = g.ds_art;
     const ArtEntry* bought = t.find(art);
@@ -137,7 +137,7 @@ void sc_buy_skill(Game& g, const std::string& art)
         if (e.art_class == bought->art_class && e._type == bought->_type && e.rank < bought->rank)
             own(key);
     }
-    sc_ini_list(g, cmd_save, kind_art);
+    sc_ini_list_save(g, f, kind_art);
 }
 
 SawArt sc_art_saw(const Game& g)

@@ -11,6 +11,7 @@
 namespace qx3 {
 
 class Game;
+class IniFile;
 
 // One art: its class and type, its icon and card backdrop, its price and the parameters of its
 // type (`timer` and `reload` in seconds, `none` for an instant skill).
@@ -45,8 +46,9 @@ struct ArtTable : Catalogue<ArtEntry> {
 // Builds the table with its prices and the owned arts: the three every player starts with and
 // those the data file lists.
 void sc_art_config(Game& g);
-// Owns the art and every lower rank of its class and type, each once, and saves the list.
-void sc_buy_skill(Game& g, const std::string& art);
+// Owns the art and every lower rank of its class and type, each once, and writes the list into
+// the open data file `f`.
+void sc_buy_skill(Game& g, const std::string& art, IniFile& f);
 
 // The saw art's blast: its damage, its reach, and the share of the reach dealt in full.
 struct SawArt {

@@ -55,7 +55,12 @@ void sc_money_load(Game& g)
 void sc_money_save(Game& g)
 {
     IniFile f = g.ini(g.ds_ini.game);
-    auto& m = g.ds_money;
+    sc_money_save(g, f);
+}
+
+void sc_money_save(Game& g, IniFile& f)
+{
+    const auto& m = g.ds_money;
     f.write_real("progress", m.ini[0], m.gold.count);
     f.write_real("progress", m.ini[1], m.crystal.count);
 }

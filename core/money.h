@@ -7,6 +7,7 @@
 namespace qx3 {
 
 class Game;
+class IniFile;
 
 struct MoneyRecord {
     int count = 0;
@@ -28,5 +29,8 @@ int sc_money_get(Game& g, int type);
 void sc_money_add(Game& g, int type, int amount);
 void sc_money_load(Game& g);
 void sc_money_save(Game& g);
+// Writes the balances into a data file already open, so they are saved in one piece with
+// what they paid for or were won with.
+void sc_money_save(Game& g, IniFile& f);
 
 } // namespace qx3

@@ -45,7 +45,7 @@ void sc_ini_list(Game& g, int action, int kind)
         return;
     IniFile f = g.ini(g.ds_ini.game);
     if (action == cmd_save) {
-        f.write_text("progress", o->list_key, sc_list_write(o->unlock_list));
+        sc_ini_list_save(g, f, kind);
         return;
     }
     if (action != cmd_load)
@@ -53,6 +53,12 @@ void sc_ini_list(Game& g, int action, int kind)
     for (const std::string& key : sc_list_read(f.read_text("progress", o->list_key)))
         if (list_has(o->name_list, key) && !list_has(o->unlock_list, key))
             o->unlock_list.push_back(key);
+}
+
+void sc_ini_list_save(Game& g, IniFile& f, int kind)
+{
+    if (const auto o = owned_of(g, kind))
+        f.write_text("progress", o->list_key, sc_list_write(o->unlock_list));
 }
 
 void sc_ini_save(Game& g, int kind, const std::string& key)

@@ -15,14 +15,16 @@
 namespace qx3 {
 namespace {
 
-bool finish_intro(Game& g)
+// The ads start from the intro's mark in the file, so it is saved before they start.
+bool finish_intro(Game& g, IniFile& f)
 {
-    g.ini(g.ds_ini.game).write_bool("progress", "intro", true);
+    f.write_bool("progress", "intro", true);
     const bool record = g.kill > g.ds_stats.kill.intro;
     if (record) {
         sc_stats_math(g, "intro");
-        sc_stats_save(g);
+        sc_stats_save(g, f);
     }
+    f.close();
     sc_ads_init(g);
     if (record)
         sc_post_leaderboard(g);
@@ -30,7 +32,7 @@ bool finish_intro(Game& g)
 }
 
 // A time not below the saved best does not replace it; an altered best counts as none.
-bool finish_speedrun(Game& g)
+bool finish_speedrun(Game& g, IniFile& f)
 {
     const std::string& key = sc_challenge_name(g);
     const std::optional<int> best = sc_best_time(g, key);
@@ -38,7 +40,6 @@ bool finish_speedrun(Game& g)
         static_cast<long long>(g.speedrun_steps) * 100 >= static_cast<long long>(*best) * g._fps)
         return false;
     const double stored = sc_time_hundredths(g.speedrun_steps, g._fps) / 100.0;
-    IniFile f = g.ini(g.ds_ini.game);
     f.write_real(sc_challenge_section(key), "best_time", stored);
     f.write_real(sc_challenge_section(key), "best_time_f", sc_encrypt(stored));
     f.close();
@@ -46,38 +47,40 @@ bool finish_speedrun(Game& g)
     return true;
 }
 
+// The stage's next level, its kills and the statistics are saved in one piece.
 void next_stage_level(Game& g)
 {
     const int stage = g.ds_stage.current;
     const std::string section = sc_stage_section(stage);
+    IniFile f = g.ini(g.ds_ini.game);
     if (g.level >= g.ds_stage.level) {
         g.level = 1;
-        g.ini(g.ds_ini.game).write_bool(sc_stage_section(stage + 1), "locked", false);
+        f.write_bool(sc_stage_section(stage + 1), "locked", false);
     } else {
         sc_stats_math(g, "monster");
         g.level += 1;
         const int kills = std::min(sc_stage_kill(g, stage) + g.kill, count_max);
-        g.ini(g.ds_ini.game).write_real(section, "kill", kills);
+        f.write_real(section, "kill", kills);
     }
-    IniFile f = g.ini(g.ds_ini.game);
     f.write_real(section, "level", g.level);
     f.write_real("progress", "stage_current", stage);
-    f.close();
-    sc_stats_save(g);
+    sc_stats_save(g, f);
 }
 
 } // namespace
 
+// The money won and the result are saved in one piece, so a kill cannot keep the one
+// without the other.
 bool sc_save_progress_finish(Game& g)
 {
-    sc_money_save(g);
+    IniFile f = g.ini(g.ds_ini.game);
+    sc_money_save(g, f);
     if (g.game_mode == mode_intro)
-        return finish_intro(g);
+        return finish_intro(g, f);
     if (g.game_mode == mode_speedrun)
-        return finish_speedrun(g);
+        return finish_speedrun(g, f);
     if (g.game_mode == mode_arena)
-        g.ini(g.ds_ini.game)
-            .write_real(sc_challenge_section(sc_challenge_name(g)), "medal", medal_first);
+        f.write_real(sc_challenge_section(sc_challenge_name(g)), "medal", medal_first);
     return false;
 }
 

@@ -43,6 +43,11 @@ void sc_stats_math(Game& g, std::string_view name)
 void sc_stats_save(Game& g)
 {
     IniFile f = g.ini(g.ds_ini.game);
+    sc_stats_save(g, f);
+}
+
+void sc_stats_save(Game& g, IniFile& f)
+{
     const auto& k = g.ds_stats.kill;
     f.write_real("stats", "intro", k.intro);
     f.write_real("stats", "intro_f", sc_encrypt(k.intro));

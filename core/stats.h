@@ -7,6 +7,7 @@
 namespace qx3 {
 
 class Game;
+class IniFile;
 
 struct StatsTable {
     struct {
@@ -22,5 +23,7 @@ void sc_stats_config(Game& g);
 // "boss" (stages opened by a beaten boss) or "medal" (challenges showing the first medal).
 void sc_stats_math(Game& g, std::string_view name);
 void sc_stats_save(Game& g);
+// Writes them into a data file already open.
+void sc_stats_save(Game& g, IniFile& f);
 
 } // namespace qx3

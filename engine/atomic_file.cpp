@@ -1,6 +1,9 @@
 #include "engine/atomic_file.h"
 
+#include "engine/save_log.h"
+
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,6 +22,35 @@ bool write_all(int fd, std::string_view text)
         text.remove_prefix(static_cast<size_t>(n));
     }
     return true;
+}
+
+constexpr std::string_view temp_suffix = "XXXXXX";
+// A temporary file older than this was left by a run that was killed mid-save; a younger one
+// may be another run's save in flight.
+constexpr auto stale_after = std::chrono::minutes(1);
+
+std::string temp_prefix(const std::filesystem::path& target)
+{
+    return "." + target.filename().string() + ".";
+}
+
+// Removes the temporary files of the target that killed runs left beside it, which nothing
+// else would ever remove.
+void remove_left_over(const std::filesystem::path& target)
+{
+    const std::string prefix = temp_prefix(target);
+    const size_t length = prefix.size() + temp_suffix.size();
+    const auto stale = std::filesystem::file_time_type::clock::now() - stale_after;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(target.parent_path(), ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != length || !name.starts_with(prefix))
+            continue;
+        std::error_code old;
+        if (it->last_write_time(old) < stale && !old)
+            std::filesystem::remove(it->path(), old);
+    }
 }
 
 // Makes the rename itself durable.
@@ -54,10 +86,8 @@ bool AtomicFile::write(std::string_view text)
 {
     discard();
     error_ = 0;
-    std::string name = ".";
-    name += target_.filename().string();
-    name += ".XXXXXX";
-    std::string pattern = (target_.parent_path() / name).string();
+    std::string pattern =
+        (target_.parent_path() / (temp_prefix(target_) + std::string(temp_suffix))).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         return failed();
@@ -97,14 +127,21 @@ bool AtomicFile::commit()
     temp_.clear();
     written_ = false;
     sync_folder(target_.parent_path());
+    remove_left_over(target_);
     return true;
 }
 
 bool save_atomically(const std::filesystem::path& target, std::string_view text, std::string* why)
 {
+    const std::string name = target.string();
+    if (save_log_on())
+        save_log("save " + name + ' ' + std::to_string(text.size()) + '\n' + std::string(text));
     AtomicFile file(target);
-    if (file.write(text) && file.commit())
+    if (file.write(text) && file.commit()) {
+        save_log("saved " + name + '\n');
         return true;
+    }
+    save_log("unsaved " + name + '\n');
     if (why)
         *why = file.error();
     return false;

@@ -134,10 +134,13 @@ void b_buy::act()
     }
     sc_sound(g, {"snd_money_1"});
     sc_money_add(g, cost_type, -cost);
-    sc_money_save(g);
     sc_anim_ui_money(g, cost_type);
+    // The price and the item are saved in one piece: a kill between two saves would keep
+    // the price paid and lose the item.
+    IniFile f = g.ini(g.ds_ini.game);
+    sc_money_save(g, f);
     if (ui_type == screen_shop_skill) {
-        sc_buy_skill(g, name_id);
+        sc_buy_skill(g, name_id, f);
         timer[timer_refresh] = 1;
         for (st_ui_start* slots : g.all<st_ui_start>())
             slots->timer[timer_skill_bought] = 1;
@@ -145,7 +148,7 @@ void b_buy::act()
     }
     auto& list = ui_type == screen_shop_hero ? g.ds_actor.unlock_list : g.ds_weapon.unlock_list;
     list.push_back(name_id);
-    sc_ini_list(g, cmd_save, kind_of_shop(ui_type));
+    sc_ini_list_save(g, f, kind_of_shop(ui_type));
     timer[timer_equip] = 1;
 }
 

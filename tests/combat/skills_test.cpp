@@ -5,6 +5,7 @@
 #include "core/art_table.h"
 #include "core/list_text.h"
 #include "core/stage_progress.h"
+#include "engine/ini_file.h"
 #include "level/stage_start.h"
 #include "screens/start_screen.h"
 #include "tests/level/level_fixture.h"
@@ -182,7 +183,9 @@ TEST_F(Skills, TheSawIsInstantAndChargesAgainInFourSeconds)
 
 TEST_F(Skills, BuyingARankAlsoOwnsTheLowerRanksOnceAndKeepsThem)
 {
-    sc_buy_skill(*g, "damage_3");
+    IniFile f = g->ini(g->ds_ini.game);
+    sc_buy_skill(*g, "damage_3", f);
+    ASSERT_TRUE(f.close());
     const auto& owned = g->ds_art.unlock_list;
     EXPECT_EQ(std::ranges::count(owned, "damage_1"), 1);
     EXPECT_EQ(std::ranges::count(owned, "damage_2"), 1);

@@ -13,6 +13,7 @@
 #include "core/stage_progress.h"
 #include "core/stats.h"
 #include "tests/core/boot_fixture.h"
+#include "tests/save_log_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -328,6 +329,21 @@ TEST_F(ProgressTest, TheStepToTheNextLevel)
     EXPECT_EQ(g->ds_stage.current, 3) << "the stage itself moves on elsewhere";
     sc_stats_math(*g, "boss");
     EXPECT_EQ(g->ds_stats.kill.boss, 1);
+}
+
+// A kill between two saves of one step would keep the next level without its kills.
+TEST_F(ProgressTest, TheStepToTheNextLevelIsSavedInOnePiece)
+{
+    start();
+    g->game_mode = mode_stage;
+    g->ds_stage.current = 3;
+    for (const int level : {2, 4}) {
+        g->level = level;
+        g->kill = 14;
+        test::SaveLogRecorder recorder;
+        sc_save_progress_next(*g);
+        EXPECT_EQ(recorder.saves().size(), 1u) << "from level " << level;
+    }
 }
 
 TEST_F(ProgressTest, TheStepToTheNextChallengeStopsAtTheLast)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <pwd.h>
@@ -157,6 +158,25 @@ TEST_F(IniFileTest, ASaveInterruptedBeforeTheRenameLeavesTheOldFileWhole)
                             std::filesystem::directory_iterator()),
               1)
         << "no temporary file is left behind";
+}
+
+// A run killed mid-save leaves its temporary file; the next save of the file clears those
+// old enough to be no other run's save in flight, and nothing else.
+TEST_F(IniFileTest, ASaveClearsTheTemporaryFilesKilledRunsLeft)
+{
+    const auto left = folder.path() / ".data.ini.a1B2c3";
+    const auto fresh = folder.path() / ".data.ini.d4E5f6";
+    const auto other = folder.path() / ".consent.ini.a1B2c3";
+    for (const auto& p : {left, fresh, other})
+        spit(p, "[progress]\ngold = 1\n");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    std::filesystem::last_write_time(left, old);
+    std::filesystem::last_write_time(other, old);
+    ASSERT_TRUE(save_atomically(path, "[progress]\ngold = 2\n"));
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::exists(fresh)) << "it may be another run's save in flight";
+    EXPECT_TRUE(std::filesystem::exists(other)) << "another file's";
+    EXPECT_EQ(slurp(path), "[progress]\ngold = 2\n");
 }
 
 TEST_F(IniFileTest, AFailedSaveReportsFailure)

@@ -6,11 +6,13 @@
 #include "combat/obj_item.h"
 #include "core/challenge_progress.h"
 #include "core/money.h"
+#include "core/save_progress.h"
 #include "level/finish.h"
 #include "presentation/particle_actor_finish.h"
 #include "presentation/particle_cinema.h"
 #include "presentation/particle_finish_arrow.h"
 #include "tests/level/level_fixture.h"
+#include "tests/save_log_recorder.h"
 #include "world/obj_wall.h"
 #include "world/pause.h"
 
@@ -132,6 +134,23 @@ TEST_F(FinishTest, TakingTheOpenFinishWinsSavesAndAsksForTheFinishScreen60StepsL
     ASSERT_EQ(freed.size(), 1u);
     EXPECT_EQ(freed[0]->name_id, partner);
     EXPECT_EQ(g->count(kind_of<particle_finish_arrow>()), 0) << "its arrow went with it";
+}
+
+// A kill between two saves of one finish would keep the crystals won and lose the time.
+TEST_F(FinishTest, AWonSpeedrunSavesItsMoneyAndItsTimeInOnePiece)
+{
+    first_challenge(mode_speedrun);
+    start(mode_speedrun);
+    g->speedrun_steps = 600;
+    g->ds_money.crystal.count += 20;
+    test::SaveLogRecorder recorder;
+    sc_save_progress_finish(*g);
+    const auto saves = recorder.saves();
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].file, g->ds_ini.game);
+    EXPECT_NE(saves[0].text.find("crystal = " + std::to_string(g->ds_money.crystal.count)),
+              std::string::npos);
+    EXPECT_NE(saves[0].text.find("best_time = 10"), std::string::npos);
 }
 
 TEST_F(FinishTest, TheArenaPaysTheFirstMedalAndSavesIt)

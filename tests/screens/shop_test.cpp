@@ -9,6 +9,7 @@
 #include "screens/buy_button.h"
 #include "screens/shop.h"
 #include "screens/shop_items.h"
+#include "tests/save_log_recorder.h"
 #include "tests/screens/menu_fixture.h"
 
 namespace qx3 {
@@ -78,6 +79,25 @@ TEST_P(HeroBuyTest, TwoStepsRightReachIcemanAndGoldBuysAndEquipsHim)
 
 INSTANTIATE_TEST_SUITE_P(Gold, HeroBuyTest,
                          ::testing::Values(std::pair{300, true}, std::pair{100, false}));
+
+// A kill between two saves of one purchase would keep the gold paid and lose the hero.
+TEST_F(ShopTest, APurchaseSavesThePriceAndTheHeroInOnePiece)
+{
+    to_shop("gold=300\n", vk_h, screen_shop_hero);
+    key(vk::right);
+    steps(20);
+    key(vk::right);
+    steps(20);
+    test::SaveLogRecorder recorder;
+    key(vk::enter);
+    steps(20);
+    ASSERT_EQ(g->ds_actor.current, "iceman");
+    for (const auto& save : recorder.saves()) {
+        const bool paid = save.text.find("gold = 50\n") != std::string::npos;
+        const bool owned = save.text.find(",iceman") != std::string::npos;
+        EXPECT_EQ(paid, owned) << save.text;
+    }
+}
 
 TEST_F(ShopTest, TheHeroArrowsWrapBothWays)
 {
@@ -190,7 +210,8 @@ TEST_F(ShopTest, ASkillBringsItsLowerRanksOnce)
 {
     sc_art_config(*g);
     g->ds_money.crystal.count = 1000;
-    sc_buy_skill(*g, "damage_3");
+    IniFile f = g->ini(g->ds_ini.game);
+    sc_buy_skill(*g, "damage_3", f);
     int damage = 0;
     for (const std::string& k : g->ds_art.unlock_list)
         damage += k.starts_with("damage_");
