@@ -47,9 +47,13 @@ std::optional<int> read_options(int argc, char** argv, Options& o)
     app.add_option("--room", o.room, "Start in the room NAME");
     app.add_flag("--speedrun", o.speedrun, "Play the room of --room as its speedrun challenge")
         ->needs(app.get_option("--room"));
+    app.add_flag("--arena", o.arena, "Play the room of --room as its arena challenge")
+        ->needs(app.get_option("--room"))
+        ->excludes(app.get_option("--speedrun"));
     app.add_option("--stage", o.stage, "Play the room of --room as the first level of stage N")
         ->needs(app.get_option("--room"))
         ->excludes(app.get_option("--speedrun"))
+        ->excludes(app.get_option("--arena"))
         ->check(CLI::PositiveNumber);
     app.add_option("--level", o.level, "With --stage, play the room as level N of the stage")
         ->needs(app.get_option("--stage"))

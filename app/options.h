@@ -17,6 +17,7 @@ struct Options {
     long steps = -1; // -1 runs until the window is closed
     std::string screenshot, room, input, dump;
     bool speedrun = false; // the room is played as its speedrun challenge
+    bool arena = false;    // the room is played as its arena challenge
     int stage = 0;         // the room is played as the first level of this stage
     int level = 1;         // with --level, as that level of it (the last is the boss's)
     std::string audio_out; // a headless run writes what would have played to this WAV file

@@ -14,6 +14,7 @@
 #include "engine/save_log.h"
 #include "engine/sdl_events.h"
 #include "engine/sdl_renderer.h"
+#include "rooms/challenge_start.h"
 #include "rooms/room_intro.h"
 #include "rooms/speedrun_start.h"
 #include "rooms/stage_room_start.h"
@@ -78,11 +79,15 @@ bool prepare(Game& g, const Options& o, const GameFiles& files, InputScript& scr
         std::cerr << "--speedrun: no speedrun is played in " << room << '\n';
         return false;
     }
+    if (o.arena && !challenge_start(g, room, mode_arena)) {
+        std::cerr << "--arena: no arena is played in " << room << '\n';
+        return false;
+    }
     if (o.stage && !stage_room_start(g, room, o.stage, o.level)) {
         std::cerr << "--stage: no stage " << o.stage << ", or no room " << room << '\n';
         return false;
     }
-    if (!o.speedrun && !o.stage && !intro_start(g, room) && !g.enter_room(room)) {
+    if (!o.speedrun && !o.arena && !o.stage && !intro_start(g, room) && !g.enter_room(room)) {
         std::cerr << "--room: " << g.room_error() << '\n';
         return false;
     }

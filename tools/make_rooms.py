@@ -32,7 +32,8 @@ kind is a wall itself), 'float' (hangs in the air over a gap, taken on the leap 
 Run with --check to also walk each room from the hero's cell and name every placed object
 that a hero could not reach by running, jumping, climbing between walls and falling. Chain
 locks are not stone to the walk: it takes their keys as found. It fails on a second secret in
-one variant of a room, since a variant's find is saved under one key.
+one variant of a room, since a variant's find is saved under one key, and on a boss variant
+that holds no health pickup, since no boss falls to one bar of the hero's health.
 """
 
 import argparse
@@ -527,6 +528,16 @@ def second_secrets(layers):
     return out
 
 
+def boss_without_health(layers):
+    """A boss level the room plays that holds no health pickup: a boss outlasts the hero's
+    one bar of health, so the fight cannot be won without healing on the way."""
+    if not any(variant_of(layer) == "boss" for layer in layers):
+        return []
+    healing = [o for layer, objs in layers.items() for o in objs
+               if o["type"] == "obj_item_health" and variant_of(layer) in (None, "boss")]
+    return [] if healing else ["no obj_item_health in the boss variant"]
+
+
 def dump_map(tmj, columns):
     """The map as JSON with the tile data one row of the grid per line, so a diff reads."""
     grids = []
@@ -603,7 +614,7 @@ def main():
         if args.check:
             for lost in check(room, layers):
                 print(f"{room['name']}: unreachable {lost}")
-            for second in second_secrets(layers):
+            for second in second_secrets(layers) + boss_without_health(layers):
                 print(f"{room['name']}: {second}", file=sys.stderr)
                 failed = True
     return 1 if failed else 0

@@ -2,6 +2,7 @@
 """Makes a speedrun room's recorded run forgiving of a person's timing, by local search.
 
     tools/polish_run.py ROOM INPUT [--out PATH] [--minutes M] [--mixes N] [--check]
+                        [--stage N [--level L] | --arena]
 
 A run is scored by the share of its jittered replays that still win: every key change moved
 alone by 1, 2 and 3 steps either way, and N seeded mixes that move every change at once, drawn
@@ -11,7 +12,8 @@ shorter, a wait standing still or pressing on before a hard segment, a long jump
 press and release, a change dropped - and keeps an edit only when the run as written still
 wins and its score rises. It stops at a full score or the time limit and writes the best run
 (to INPUT itself unless --out names another file), its comment lines kept. --check only
-scores the run. Replays are played by build/release/qx3_run_track, three at a time.
+scores the run. With --stage or --arena the room is played as that stage level or as its
+arena challenge, as the fighting rooms' runs are. Replays are played by build/release/qx3_run_track, three at a time.
 """
 
 import argparse
@@ -126,8 +128,8 @@ def jittered(run, mixes):
 
 
 class Replayer:
-    def __init__(self, room, folder):
-        self.room, self.folder = room, folder
+    def __init__(self, room, folder, mode=()):
+        self.room, self.folder, self.mode = room, folder, list(mode)
         self.pool = concurrent.futures.ThreadPoolExecutor(WORKERS)
         self.names = itertools.count()
         self.limit = LONGEST_RUN
@@ -138,7 +140,7 @@ class Replayer:
         with open(path, "w") as f:
             f.write(script(run))
         out = subprocess.run(
-            [TRACKER, self.room, path, str(self.limit), str(LONGEST_RUN * 10)],
+            [TRACKER, *self.mode, self.room, path, str(self.limit), str(LONGEST_RUN * 10)],
             capture_output=True,
             text=True,
         )
@@ -331,6 +333,9 @@ def main():
     parser.add_argument("--mixes", type=int, default=12, help="seeded mixes of every move")
     parser.add_argument("--check", action="store_true", help="only score the run")
     parser.add_argument("--seed", type=int, default=1, help="orders the edits tried")
+    parser.add_argument("--stage", type=int, help="play the room as a level of stage N")
+    parser.add_argument("--level", type=int, default=1, help="the stage's level, with --stage")
+    parser.add_argument("--arena", action="store_true", help="play the room as its arena")
     args = parser.parse_args()
     if not os.access(TRACKER, os.X_OK):
         sys.exit(f"{TRACKER} is missing: build the release build first")
@@ -338,7 +343,10 @@ def main():
     comments, run = read_run(args.input)
     run = merged(run)
     with tempfile.TemporaryDirectory(prefix="polish_run_") as folder:
-        replayer = Replayer(args.room, folder)
+        mode = ["--arena"] if args.arena else []
+        if args.stage:
+            mode = ["--stage", str(args.stage), "--level", str(args.level)]
+        replayer = Replayer(args.room, folder, mode)
         won = replayer.won_at(run)
         if won is None:
             sys.exit(f"{args.input} does not win {args.room} as written")

@@ -1,21 +1,32 @@
 // Prints where the hero goes in a speedrun room or the intro under a scripted input, a line
-// every few steps: his place and health, the walls he touches, the keys left and the moving
-// walls' places. It is how a room's recorded run is written and mended.
+// every few steps: his place and health, the walls he touches, the keys left, the kills
+// toward the goal and the moving walls' places. It is how a room's recorded run is written
+// and mended. With --stage the room is played as level L of stage N, with --arena as its
+// arena challenge.
 //
 //     qx3_run_track level_1 rooms/level_1.input [STEPS [EVERY [FROM]]]
+//     qx3_run_track --stage 1 --level 4 arena_2 rooms/arena_2.boss_1.input
+//     qx3_run_track --arena arena_1 rooms/arena_1.arena.input
 
 #include "assets/art.h"
+#include "combat/creature.h"
+#include "core/codes.h"
 #include "core/controller_total.h"
 #include "core/game.h"
 #include "engine/input_script.h"
+#include "rooms/challenge_start.h"
 #include "rooms/room_intro.h"
 #include "rooms/speedrun_start.h"
+#include "rooms/stage_room_start.h"
 #include "world/actor.h"
 #include "world/obj_key.h"
 #include "world/obj_wall_dinamic.h"
 
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace qx3 {
 namespace {
@@ -23,7 +34,19 @@ namespace {
 struct Track {
     std::string room, input;
     long steps = 3600, every = 10, from = 0;
+    int stage = 0, level = 1;
+    bool arena = false;
 };
+
+// Starts the room as the track asks: a stage level, an arena, or a speedrun or the intro.
+bool start(Game& g, const Track& t)
+{
+    if (t.stage)
+        return stage_room_start(g, t.room, t.stage, t.level);
+    if (t.arena)
+        return challenge_start(g, t.room, mode_arena);
+    return speedrun_start(g, t.room) || intro_start(g, t.room);
+}
 
 void line(Game& g, long step)
 {
@@ -34,16 +57,31 @@ void line(Game& g, long step)
     } else {
         std::cout << " no hero";
     }
-    std::cout << " keys " << g.count(kind_of<obj_key>());
+    std::cout << " keys " << g.count(kind_of<obj_key>()) << " kills " << g.kill << "/" << g.kill_max
+              << " enemies " << g.count(kind_of<enemy>()) << " screen " << g.ui_tag;
     for (const obj_wall_dinamic* w : g.all<obj_wall_dinamic>())
         std::cout << " [" << w->x << "," << w->y << "]";
     std::cout << "\n";
 }
 
+// A data folder of the run's own, as a new player's: what an earlier run saved (a setting, the
+// intro done, an attempt counted) would change the replay, and runs play side by side.
+struct FreshFolder {
+    FreshFolder()
+    {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~FreshFolder() { std::filesystem::remove_all(path); }
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("qx3_run_track_" + std::to_string(::getpid()));
+};
+
 int run(const Track& t)
 {
+    const FreshFolder folder;
     Game g;
-    g.data_dir = std::filesystem::temp_directory_path() / "qx3_run_track";
+    g.data_dir = folder.path;
     g.seed = 1;
     g.random.reseed(1);
     g.set_rooms_folder(std::string(QX3_SOURCE_DIR) + "/rooms");
@@ -54,8 +92,8 @@ int run(const Track& t)
         std::cerr << t.input << ": " << script.error() << "\n";
         return 1;
     }
-    if (!speedrun_start(g, t.room) && !intro_start(g, t.room)) {
-        std::cerr << "no speedrun nor the intro is played in " << t.room << "\n";
+    if (!start(g, t)) {
+        std::cerr << "the room " << t.room << " cannot be played so\n";
         return 1;
     }
     for (const obj_key* k : g.all<obj_key>())
@@ -77,20 +115,37 @@ int run(const Track& t)
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::cerr << "usage: qx3_run_track ROOM INPUT [STEPS [EVERY [FROM]]]\n";
-        return 1;
-    }
-    qx3::Track t{argv[1], argv[2]};
+    qx3::Track t;
+    std::vector<std::string> words(argv + 1, argv + argc);
     try {
-        if (argc > 3)
-            t.steps = std::stol(argv[3]);
-        if (argc > 4)
-            t.every = std::max(1L, std::stol(argv[4]));
-        if (argc > 5)
-            t.from = std::stol(argv[5]);
+        while (words.size() > 1 && words.front().starts_with("--")) {
+            const std::string flag = words.front();
+            words.erase(words.begin());
+            if (flag == "--arena") {
+                t.arena = true;
+            } else if (flag == "--stage" || flag == "--level") {
+                (flag == "--stage" ? t.stage : t.level) = std::stoi(words.front());
+                words.erase(words.begin());
+            } else {
+                std::cerr << flag << ": not an option (--stage, --level, --arena)\n";
+                return 1;
+            }
+        }
+        if (words.size() < 2) {
+            std::cerr << "usage: qx3_run_track [--stage N [--level L] | --arena] ROOM INPUT "
+                         "[STEPS [EVERY [FROM]]]\n";
+            return 1;
+        }
+        t.room = words[0];
+        t.input = words[1];
+        if (words.size() > 2)
+            t.steps = std::stol(words[2]);
+        if (words.size() > 3)
+            t.every = std::max(1L, std::stol(words[3]));
+        if (words.size() > 4)
+            t.from = std::stol(words[4]);
     } catch (const std::exception&) {
-        std::cerr << "STEPS, EVERY and FROM are whole numbers\n";
+        std::cerr << "N, L, STEPS, EVERY and FROM are whole numbers\n";
         return 1;
     }
     return qx3::run(t);

@@ -10,6 +10,7 @@
 #include "rooms/room_intro.h"
 #include "tests/harness.h"
 #include "tests/rooms/moved_run.h"
+#include "tests/rooms/played_run.h"
 #include "world/actor.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace qx3 {
 namespace {
@@ -38,16 +38,7 @@ struct Intro {
     // Plays the script until the intro is won; the hero's track, every 10 seconds, when not.
     std::string play(InputScript& script)
     {
-        std::ostringstream track;
-        for (long n = 0; n < longest_run && !g->win; ++n) {
-            script.feed(n, g->input);
-            g->step();
-            const auto* hero = g->first<actor>();
-            if (n % 600 == 0 && hero)
-                track << n << ": " << hero->x << "," << hero->y << " health " << hero->_health
-                      << "\n";
-        }
-        return track.str();
+        return test::play_to_win(*g, script, longest_run, 600);
     }
 
     test::DataFolder folder;

@@ -9,15 +9,14 @@
 #include "rooms/speedrun_start.h"
 #include "tests/harness.h"
 #include "tests/rooms/moved_run.h"
+#include "tests/rooms/played_run.h"
 #include "world/actor.h"
 #include "world/obj_key.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -52,19 +51,7 @@ struct Speedrun {
     }
     void start(const std::string& room) { ASSERT_TRUE(speedrun_start(*g, room)) << room; }
     // Plays the script until the level is won; the hero's track, every second, when not.
-    std::string play(InputScript& script)
-    {
-        std::ostringstream track;
-        for (long n = 0; n < longest_run && !g->win; ++n) {
-            script.feed(n, g->input);
-            g->step();
-            const Instance* hero = g->first(kind_of<actor>());
-            if (n % 60 == 0 && hero)
-                track << n << ": " << hero->x << "," << hero->y << " keys "
-                      << g->count(kind_of<obj_key>()) << "\n";
-        }
-        return track.str();
-    }
+    std::string play(InputScript& script) { return test::play_to_win(*g, script, longest_run, 60); }
 
     test::DataFolder folder;
     std::unique_ptr<Game> g = test::fresh_game(1);
@@ -165,18 +152,8 @@ TEST(SpeedrunRuns, MovingKeyChangesKeepsTheirOrderAndTheLastLineOfAStep)
 // The window plays the same run to the same win: level_8's, the shortest of the runs.
 TEST(SpeedrunRuns, ARecordedRunWinsInARealWindowToo)
 {
-    ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0)
-        << "xvfb-run is missing: tools/install-deps installs it";
-    test::DataFolder d;
-    const auto dump = d.path() / "state.json";
-    ASSERT_EQ(test::run_windowed("--room level_8 --speedrun --seed 1 --steps 420 --input " +
-                                     (rooms_folder / "level_8.input").string() + " --data-dir " +
-                                     d.path().string() + " --dump " + dump.string(),
-                                 d),
-              0);
-    std::ifstream in(dump);
-    const auto state = nlohmann::json::parse(in);
-    EXPECT_EQ(state["globals"]["win"], true);
+    test::expect_wins_in_window("--room level_8 --speedrun --seed 1 --steps 420 --input " +
+                                (rooms_folder / "level_8.input").string());
 }
 
 } // namespace
