@@ -13,7 +13,8 @@ press and release, a change dropped - and keeps an edit only when the run as wri
 wins and its score rises. It stops at a full score or the time limit and writes the best run
 (to INPUT itself unless --out names another file), its comment lines kept. --check only
 scores the run. With --stage or --arena the room is played as that stage level or as its
-arena challenge, as the fighting rooms' runs are. Replays are played by build/release/qx3_run_track, three at a time.
+arena challenge, as the fighting rooms' runs are. Replays are played by
+build/release/qx3_run_track, three at a time unless --workers says otherwise.
 """
 
 import argparse
@@ -128,9 +129,9 @@ def jittered(run, mixes):
 
 
 class Replayer:
-    def __init__(self, room, folder, mode=()):
+    def __init__(self, room, folder, mode=(), workers=WORKERS):
         self.room, self.folder, self.mode = room, folder, list(mode)
-        self.pool = concurrent.futures.ThreadPoolExecutor(WORKERS)
+        self.pool = concurrent.futures.ThreadPoolExecutor(workers)
         self.names = itertools.count()
         self.limit = LONGEST_RUN
 
@@ -336,6 +337,7 @@ def main():
     parser.add_argument("--stage", type=int, help="play the room as a level of stage N")
     parser.add_argument("--level", type=int, default=1, help="the stage's level, with --stage")
     parser.add_argument("--arena", action="store_true", help="play the room as its arena")
+    parser.add_argument("--workers", type=int, default=WORKERS, help="replays played at once")
     args = parser.parse_args()
     if not os.access(TRACKER, os.X_OK):
         sys.exit(f"{TRACKER} is missing: build the release build first")
@@ -346,7 +348,7 @@ def main():
         mode = ["--arena"] if args.arena else []
         if args.stage:
             mode = ["--stage", str(args.stage), "--level", str(args.level)]
-        replayer = Replayer(args.room, folder, mode)
+        replayer = Replayer(args.room, folder, mode, args.workers)
         won = replayer.won_at(run)
         if won is None:
             sys.exit(f"{args.input} does not win {args.room} as written")
