@@ -7,8 +7,8 @@ The real program runs headless on a data folder holding real progress (made firs
 consent given and level_2's speedrun won; then the intro marked played and gold topped up
 for the shop) and plays one of the
 runs that save: the speedrun of level_1 won by its recorded run and gone on from its finish
-screen, a hero bought and equipped through the shop's keys, and consent answered at the first
-start. A dry run of each, with the game's save log (QX3_SAVE_LOG_FD, engine/save_log.h), gives
+screen, a hero bought and equipped through the shop's keys, the sound turned off on the
+settings screen, and consent answered at the first start. A dry run of each, with the game's save log (QX3_SAVE_LOG_FD, engine/save_log.h), gives
 every file's text at the end of every step and how long each save takes. Each kill then starts
 the run again on a fresh copy of the folder and sends SIGKILL: two kills in three wait for a
 save chosen at random to begin and strike within one and a half times the dry run's length of
@@ -371,6 +371,13 @@ def shop_scenario(work):
                     420, shows=("qx3_data.ini", "actor_current = iceman"))
 
 
+def settings_scenario(work):
+    # The main menu's settings button touched, then the sound button: sound and music go off.
+    script = write(os.path.join(work, "settings.input"),
+                   "0\n10 key space\n12\n80 touch 0 992 64\n84\n200 touch 0 530 240\n204\n")
+    return Scenario("settings", ["--input", script], 260, shows=("qx3_data.ini", "sound = 0"))
+
+
 def consent_scenario(work):
     # The consent dialog's yes button, touched.
     script = write(os.path.join(work, "consent.input"), "0\n30 touch 0 860 624\n34\n")
@@ -395,7 +402,8 @@ def main():
 
 def run(args, work):
     base = make_base(args.program, work, args.seed)
-    scenarios = [speedrun_scenario(work), shop_scenario(work), consent_scenario(work)]
+    scenarios = [speedrun_scenario(work), shop_scenario(work), settings_scenario(work),
+                 consent_scenario(work)]
     dries = {s.name: dry_run(args.program, s, base, work, args.seed) for s in scenarios}
     for s in scenarios:
         d = dries[s.name]
