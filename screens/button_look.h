@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 #include "ui/button.h"
+#include "ui/text.h"
 
 #include <string_view>
 
@@ -22,6 +23,16 @@ inline void sc_button_size(button& b, double width, double height)
         return;
     b.xscale = width / s.width;
     b.yscale = height / s.height;
+}
+
+// A shown button's plate with its caption on it (see sc_draw_button_caption).
+inline void sc_draw_captioned_button(button& b, std::string_view key, double smallest)
+{
+    if (!b.active)
+        return;
+    Game& g = b.game();
+    g.draw.sprite(b.sprite, 0, b.x, b.y, b.xscale, b.yscale, 0, c_white, b.alpha);
+    sc_draw_button_caption(g, key, b.x, b.y, smallest);
 }
 
 } // namespace qx3

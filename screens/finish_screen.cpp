@@ -292,11 +292,7 @@ void b_next::on_timer(int n)
 
 void b_next::on_draw_gui()
 {
-    if (!active)
-        return;
-    Game& g = game();
-    g.draw.sprite(sprite, 0, x, y, xscale, yscale, 0, c_white, alpha);
-    sc_draw_button_caption(g, "next", x, y, 0.7);
+    sc_draw_captioned_button(*this, "next", 0.7);
 }
 
 } // namespace qx3

@@ -126,11 +126,7 @@ void b_resume::on_timer(int n)
 
 void b_resume::on_draw_gui()
 {
-    if (!active)
-        return;
-    Game& g = game();
-    g.draw.sprite(sprite, 0, x, y, xscale, yscale, 0, c_white, alpha);
-    sc_draw_button_caption(g, "resume", x, y, 0.6);
+    sc_draw_captioned_button(*this, "resume", 0.6);
 }
 
 void st_ui_pause::on_create()

@@ -27,6 +27,17 @@ void offer_when_selected(button& card)
     card.check = chosen;
 }
 
+// What every shop card starts as: no click sound, no motion along a path, no mask of its own,
+// the card back as its picture.
+void card_create(button& card)
+{
+    card.button::on_create();
+    card.sound.clear();
+    card.path_speed = 0;
+    card.mask = no_sprite;
+    card.sprite = card.game().sprites.find("s_art_bg");
+}
+
 } // namespace
 
 void st_ui_hero::on_create()
@@ -174,12 +185,8 @@ void st_ui_hero_name::describe(ValueMap& fields) const
 
 void b_weapon::on_create()
 {
-    button::on_create();
+    card_create(*this);
     Game& g = game();
-    sound.clear();
-    path_speed = 0;
-    mask = no_sprite;
-    sprite = g.sprites.find("s_art_bg");
     angle = g.random.irange(45, 75);
     x_add = g.random.choose({-16, 0, 16}) - 48;
     y_add = g.random.choose({-16, 0, 16}) + 48;
@@ -207,12 +214,8 @@ void b_weapon::on_draw_gui()
 
 void b_skill::on_create()
 {
-    button::on_create();
+    card_create(*this);
     Game& g = game();
-    sound.clear();
-    path_speed = 0;
-    mask = no_sprite;
-    sprite = g.sprites.find("s_art_bg");
     x_add = g.random.choose({-8, 0, 8});
     y_add = g.random.choose({-8, 0, 8});
     sc_anim_select_set(ds_anim_select);

@@ -199,11 +199,7 @@ void b_start::on_timer(int n)
 
 void b_start::on_draw_gui()
 {
-    if (!active)
-        return;
-    Game& g = game();
-    g.draw.sprite(sprite, 0, x, y, xscale, yscale, 0, c_white, alpha);
-    sc_draw_button_caption(g, "play", x, y, 0.8);
+    sc_draw_captioned_button(*this, "play", 0.8);
 }
 
 void b_art_restart::on_create()
