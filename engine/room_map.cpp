@@ -256,14 +256,22 @@ private:
         return ok;
     }
 
+    // An object layer's list, or none with the error said.
+    const json* objects_of(const json& l, const std::string& where)
+    {
+        if (l.contains("objects") && l["objects"].is_array())
+            return &l["objects"];
+        error_ = "\"" + where + ".objects\" is missing or not a list";
+        return nullptr;
+    }
+
     bool read_objects(const json& l, const std::string& where, const std::string& layer,
                       RoomData& room)
     {
-        if (!l.contains("objects") || !l["objects"].is_array()) {
-            error_ = "\"" + where + ".objects\" is missing or not a list";
+        const json* list = objects_of(l, where);
+        if (!list)
             return false;
-        }
-        const auto& objects = l["objects"];
+        const json& objects = *list;
         for (size_t i = 0; i < objects.size(); ++i) {
             const auto& o = objects[i];
             const std::string at = where + ".objects[" + std::to_string(i) + "]";
@@ -304,11 +312,10 @@ private:
     // A layer of pictures placed without instances: an object's type is its sprite.
     bool read_elements(const json& l, const std::string& where, Layer& layer)
     {
-        if (!l.contains("objects") || !l["objects"].is_array()) {
-            error_ = "\"" + where + ".objects\" is missing or not a list";
+        const json* list = objects_of(l, where);
+        if (!list)
             return false;
-        }
-        const auto& objects = l["objects"];
+        const json& objects = *list;
         for (size_t i = 0; i < objects.size(); ++i) {
             const auto& o = objects[i];
             const std::string at = where + ".objects[" + std::to_string(i) + "]";
