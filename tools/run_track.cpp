@@ -1,14 +1,15 @@
 // Prints where the hero goes in a speedrun room or the intro under a scripted input, a line
 // every few steps: his place and health, the walls he touches, the keys left, the kills
-// toward the goal and the moving walls' places. It is how a room's recorded run is written
-// and mended. With --stage the room is played as level L of stage N, with --arena as its
-// arena challenge.
+// toward the goal, the boss's health and the moving walls' places. It is how a room's
+// recorded run is written and mended. With --stage the room is played as level L of stage N,
+// with --arena as its arena challenge.
 //
 //     qx3_run_track level_1 rooms/level_1.input [STEPS [EVERY [FROM]]]
 //     qx3_run_track --stage 1 --level 4 arena_2 rooms/arena_2.boss_1.input
 //     qx3_run_track --arena arena_1 rooms/arena_1.arena.input
 
 #include "assets/art.h"
+#include "combat/boss.h"
 #include "combat/creature.h"
 #include "core/codes.h"
 #include "core/controller_total.h"
@@ -59,6 +60,10 @@ void line(Game& g, long step)
     }
     std::cout << " keys " << g.count(kind_of<obj_key>()) << " kills " << g.kill << "/" << g.kill_max
               << " enemies " << g.count(kind_of<enemy>()) << " screen " << g.ui_tag;
+    for (const Entity* b : g.all<boss_ground>())
+        std::cout << " boss hp " << b->_health;
+    for (const Entity* b : g.all<boss_fly>())
+        std::cout << " boss hp " << b->_health;
     for (const obj_wall_dinamic* w : g.all<obj_wall_dinamic>())
         std::cout << " [" << w->x << "," << w->y << "]";
     std::cout << "\n";

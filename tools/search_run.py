@@ -7,8 +7,8 @@
 The run grows a segment at a time from the prefix (the start screen's press, the wait for
 the controls): each try holds a few of the touch controls' keys - left, right, jump - for
 stretches a person could hold, and the try that leaves the hero best off is kept: alive,
-the won level, more kills toward the goal, more health, and once the goal is met nearer
-the finish. Replays are played by build/release/qx3_run_track, --workers (4) at a time. The run is
+the won level, more kills toward the goal, once the goal is met nearer the finish, less
+health left to the boss, more health. Replays are played by build/release/qx3_run_track, --workers (4) at a time. The run is
 written to OUT as it grows; tools/polish_run.py then makes it forgiving of timing.
 """
 
@@ -25,6 +25,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TRACKER = os.path.join(ROOT, "build", "release", "qx3_run_track")
 HOLDS = ["right", "left", "up", "right up", "left up", ""]
 LINE = re.compile(r"^(\d+): (?:([-\d.]+),([-\d.]+) hp ([-\d.]+)|no hero).* kills (-?\d+)/(-?\d+)")
+BOSS = re.compile(r" boss hp ([-\d.e+]+)")
 
 
 def text_of(changes):
@@ -33,7 +34,8 @@ def text_of(changes):
 
 
 def play(mode, room, changes, steps):
-    """The hero's last line after `steps` steps: (won, alive, kills, goal, health, x, y)."""
+    """The hero's last line after `steps` steps: (won, alive, kills, goal, health, x, y, boss
+    health left)."""
     with tempfile.NamedTemporaryFile("w", suffix=".input", delete=False) as f:
         f.write(text_of(changes))
         path = f.name
@@ -48,18 +50,19 @@ def play(mode, room, changes, steps):
         if m := LINE.match(line):
             last = m
     if not last:
-        return (won, False, 0, 1, 0, 0, 0)
+        return (won, False, 0, 1, 0, 0, 0, 0)
     alive = last.group(2) is not None
+    boss = sum(float(h) for h in BOSS.findall(last.string))
     return (won, alive, int(last.group(5)), int(last.group(6)),
-            float(last.group(4) or 0), float(last.group(2) or 0), float(last.group(3) or 0))
+            float(last.group(4) or 0), float(last.group(2) or 0), float(last.group(3) or 0), boss)
 
 
 def score(result, finish):
-    won, alive, kills, goal, health, x, y = result
+    won, alive, kills, goal, health, x, y, boss = result
     near = 0
     if finish and kills >= goal:
         near = -((x - finish[0]) ** 2 + (y - finish[1]) ** 2) ** 0.5
-    return (won, alive, min(kills, goal), near, health)
+    return (won, alive, min(kills, goal), near, -boss, health)
 
 
 def segment(rng, start, length):
