@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +26,12 @@ DataFolder::~DataFolder()
 {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+std::string read(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::unique_ptr<Game> fresh_game(std::uint64_t seed)

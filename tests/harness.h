@@ -59,6 +59,9 @@ void steps(World& world, int n);
 // the end of the process, so the leak check is left to the headless runs.
 int run_windowed(const std::string& arguments, const DataFolder& folder);
 
+// A file's whole content, byte for byte; empty when it cannot be read.
+std::string read(const std::filesystem::path& file);
+
 // Gives a game the painted sprites and the sprite fonts.
 void add_art(Game& game);
 // Steps once with a headless renderer and answers the frame it drew.

@@ -3,18 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sys/wait.h>
 
 namespace qx3 {
 namespace {
 
-std::string bytes_of(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using test::read;
 
 // A headless speedrun with its recorded run, heard into a WAV file; answers the exit code.
 int heard_run(const std::filesystem::path& wav, const test::DataFolder& d)
@@ -38,9 +32,9 @@ std::int16_t sample(const std::string& wav, size_t n)
 TEST(AudioOut, AHeadlessRunWritesWhatWouldHavePlayedTheSameForASeedAndInput)
 {
     test::DataFolder d, again;
-    ASSERT_EQ(heard_run(d.path() / "a.wav", d), 0) << bytes_of(d.path() / "out.txt");
+    ASSERT_EQ(heard_run(d.path() / "a.wav", d), 0) << read(d.path() / "out.txt");
     ASSERT_EQ(heard_run(again.path() / "b.wav", again), 0);
-    const std::string a = bytes_of(d.path() / "a.wav"), b = bytes_of(again.path() / "b.wav");
+    const std::string a = read(d.path() / "a.wav"), b = read(again.path() / "b.wav");
     ASSERT_EQ(a.size(), 44u + 240 * 735 * 2) << "a step is exactly 1/60 s of samples";
     EXPECT_EQ(a.substr(0, 4), "RIFF");
     EXPECT_EQ(a.substr(8, 8), "WAVEfmt ");
@@ -56,12 +50,12 @@ TEST(AudioOut, AnUnwritableWavFileIsAFailureAndAWindowWithoutASoundDeviceIsQuiet
 {
     test::DataFolder d;
     EXPECT_EQ(heard_run(d.path() / "no-such-folder" / "x.wav", d), 1);
-    EXPECT_NE(bytes_of(d.path() / "out.txt").find("--audio-out"), std::string::npos);
+    EXPECT_NE(read(d.path() / "out.txt").find("--audio-out"), std::string::npos);
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     const int code = test::run_windowed("--steps 30 --data-dir " + d.path().string(), d);
     unsetenv("SDL_AUDIODRIVER");
-    EXPECT_EQ(code, 0) << bytes_of(d.path() / "out.txt");
-    EXPECT_NE(bytes_of(d.path() / "out.txt").find("without sound"), std::string::npos);
+    EXPECT_EQ(code, 0) << read(d.path() / "out.txt");
+    EXPECT_NE(read(d.path() / "out.txt").find("without sound"), std::string::npos);
 }
 
 } // namespace

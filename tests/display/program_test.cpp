@@ -26,11 +26,7 @@ int run(const std::string& arguments, const test::DataFolder& folder,
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string read(const std::filesystem::path& file)
-{
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using test::read;
 
 TEST(Program, AHeadlessRunDrawsItsLastFrameAndDumpsItsState)
 {

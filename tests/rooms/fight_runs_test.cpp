@@ -26,7 +26,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 
 namespace qx3 {
@@ -44,6 +43,11 @@ struct Start {
     std::filesystem::path run() const { return rooms_folder / (room + "." + variant + ".input"); }
     std::string name() const { return room + " as " + variant; }
 };
+
+void PrintTo(const Start& s, std::ostream* out)
+{
+    *out << s.name();
+}
 
 // A game booted as the desktop boots it, seeded as the runs were recorded.
 struct Fight {
@@ -122,12 +126,6 @@ std::vector<Start> recorded_starts()
     return out;
 }
 
-std::string text_of(const std::filesystem::path& path)
-{
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
 // Plays a run and checks it wins: the goal met, the finish taken, the hero alive, the
 // finish's save written.
 void expect_wins(const Start& s, const std::string& text)
@@ -173,35 +171,37 @@ TEST(FightRuns, EveryRoomAPlayerFightsThroughShipsItsRun)
     }
 }
 
-TEST(FightRuns, EveryRunMeetsTheGoalAndTakesTheFinish)
-{
-    const auto starts = recorded_starts();
-    for (const Start& s : starts) {
-        SCOPED_TRACE(s.name());
-        expect_wins(s, text_of(s.run()));
-    }
-    EXPECT_FALSE(starts.empty());
-}
-
 // Runs whose fight still hangs on the step of a press (stage_1's hops between the ledges win
 // about four in five of their moved replays: the waves fall out otherwise); each is to be polished
 // with tools/polish_run.py until it wins moved, and then leaves this list.
 const std::set<std::string> step_perfect_runs{"stage_1 as stage"};
 
-// A person presses a few steps early or late: the runs need no step-perfect timing.
-TEST(FightRuns, EveryRunWinsWithItsKeyChangesMovedUpTo3Steps)
+// One case per shipped run, so the runs replay side by side.
+class FightRun : public testing::TestWithParam<Start> {};
+
+TEST_P(FightRun, MeetsTheGoalAndTakesTheFinish)
 {
-    for (const Start& s : recorded_starts()) {
-        if (step_perfect_runs.contains(s.name()))
-            continue;
-        const std::string text = text_of(s.run());
-        for (const std::uint64_t seed : {1, 2}) {
-            SCOPED_TRACE(s.name() + " moved with seed " + std::to_string(seed));
-            Random random(seed);
-            expect_wins(s, test::moved(text, random, 3));
-        }
+    expect_wins(GetParam(), test::read(GetParam().run()));
+}
+
+// A person presses a few steps early or late: the runs need no step-perfect timing.
+TEST_P(FightRun, WinsWithItsKeyChangesMovedUpTo3Steps)
+{
+    const Start& s = GetParam();
+    if (step_perfect_runs.contains(s.name()))
+        GTEST_SKIP() << s.name() << " still hangs on exact timing";
+    const std::string text = test::read(s.run());
+    for (const std::uint64_t seed : {1, 2}) {
+        SCOPED_TRACE(s.name() + " moved with seed " + std::to_string(seed));
+        Random random(seed);
+        expect_wins(s, test::moved(text, random, 3));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, FightRun, testing::ValuesIn(recorded_starts()),
+                         [](const auto& info) {
+                             return info.param.room + "_" + info.param.variant;
+                         });
 
 // The window plays a stage run to the same win, started by the game's own --stage option.
 TEST(FightRuns, AStageRunWinsInARealWindowToo)
@@ -224,7 +224,7 @@ TEST(FightRuns, TheGameStartsARoomAsItsArena)
     EXPECT_EQ(nlohmann::json::parse(in)["globals"]["game_mode"], mode_arena);
     const auto out = d.path() / "out.txt";
     EXPECT_NE(std::system((program + " --room level_1 --arena 2>" + out.string()).c_str()), 0);
-    EXPECT_NE(text_of(out).find("--arena: no arena is played in level_1"), std::string::npos);
+    EXPECT_NE(test::read(out).find("--arena: no arena is played in level_1"), std::string::npos);
 }
 
 } // namespace

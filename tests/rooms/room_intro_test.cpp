@@ -16,8 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace qx3 {
 namespace {
@@ -44,12 +42,6 @@ struct Intro {
     test::DataFolder folder;
     std::unique_ptr<Game> g = test::fresh_game(1);
 };
-
-std::string run_text()
-{
-    std::ifstream file(run_file);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 void expect_wins(Intro& intro, InputScript& script)
 {
@@ -80,7 +72,7 @@ TEST(RoomIntro, TheRunGoesThroughTheLessonsAndTheFightToTheFinish)
 
 TEST(RoomIntro, TheRunWinsWithItsKeyChangesMovedUpTo3Steps)
 {
-    const std::string text = run_text();
+    const std::string text = test::read(run_file);
     for (const std::uint64_t seed : {1, 2}) {
         SCOPED_TRACE("moved with seed " + std::to_string(seed));
         Random random(seed);

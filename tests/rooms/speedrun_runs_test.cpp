@@ -18,8 +18,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -92,42 +90,42 @@ TEST(SpeedrunRuns, EverySpeedrunRoomShipsARecordedRun)
             << room << " has no recorded run beside its map";
 }
 
-TEST(SpeedrunRuns, EveryRecordedRunCollectsEveryKeyAndTakesTheFinish)
-{
-    const auto runs = recorded_runs();
-    for (const auto& [room, path] : runs) {
-        SCOPED_TRACE(room);
-        InputScript script;
-        ASSERT_TRUE(script.load(path.string())) << script.error();
-        expect_wins(room, script);
-    }
-    EXPECT_FALSE(runs.empty());
-}
-
 // Runs that still hang on a press or two to the step (level_2's hops up its shaft and its
 // walk off the shelf onto a waiting shuttle lose most of their replays); each is to be
 // recorded again as a person would play it, and then leaves this list.
 const std::set<std::string> step_perfect_runs{"level_2",  "level_5",  "level_6",
                                               "level_12", "level_13", "arena_4"};
 
+// One case per shipped run, so the runs replay side by side.
+class SpeedrunRun : public testing::TestWithParam<std::pair<std::string, std::filesystem::path>> {};
+
+TEST_P(SpeedrunRun, CollectsEveryKeyAndTakesTheFinish)
+{
+    const auto& [room, path] = GetParam();
+    InputScript script;
+    ASSERT_TRUE(script.load(path.string())) << script.error();
+    expect_wins(room, script);
+}
+
 // A person presses a few steps early or late: the runs need no step-perfect timing.
-TEST(SpeedrunRuns, EveryRecordedRunWinsWithItsKeyChangesMovedUpTo3Steps)
+TEST_P(SpeedrunRun, WinsWithItsKeyChangesMovedUpTo3Steps)
 {
     constexpr int spread = 3;
-    for (const auto& [room, path] : recorded_runs()) {
-        if (step_perfect_runs.contains(room))
-            continue;
-        std::ifstream file(path);
-        const std::string text{std::istreambuf_iterator<char>(file), {}};
-        for (const std::uint64_t seed : {1, 2}) {
-            SCOPED_TRACE(room + " moved with seed " + std::to_string(seed));
-            Random random(seed);
-            InputScript script;
-            ASSERT_TRUE(script.read(test::moved(text, random, spread))) << script.error();
-            expect_wins(room, script);
-        }
+    const auto& [room, path] = GetParam();
+    if (step_perfect_runs.contains(room))
+        GTEST_SKIP() << room << " still hangs on exact timing";
+    const std::string text = test::read(path);
+    for (const std::uint64_t seed : {1, 2}) {
+        SCOPED_TRACE(room + " moved with seed " + std::to_string(seed));
+        Random random(seed);
+        InputScript script;
+        ASSERT_TRUE(script.read(test::moved(text, random, spread))) << script.error();
+        expect_wins(room, script);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SpeedrunRun, testing::ValuesIn(recorded_runs()),
+                         [](const auto& info) { return info.param.first; });
 
 TEST(SpeedrunRuns, MovingKeyChangesKeepsTheirOrderAndTheLastLineOfAStep)
 {

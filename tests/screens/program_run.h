@@ -13,12 +13,6 @@
 
 namespace qx3::test {
 
-inline std::string read(const std::filesystem::path& file)
-{
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // Runs the program headless with these arguments on the folder; answers the dump.
 inline nlohmann::json run(const DataFolder& d, const std::string& arguments)
 {
