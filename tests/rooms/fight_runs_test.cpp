@@ -155,8 +155,8 @@ const std::set<std::string> runs_to_come{
     "arena_1 as arena",  "arena_2 as arena",  "arena_3 as arena",   "arena_4 as arena",
     "arena_5 as arena",  "arena_4 as stage",  "arena_5 as stage",   "level_2 as stage",
     "level_3 as stage",  "stage_2 as stage",  "arena_1 as boss_10", "arena_1 as boss_2",
-    "arena_1 as boss_3", "arena_1 as boss_4", "arena_1 as boss_5",  "arena_1 as boss_6",
-    "arena_1 as boss_7", "arena_1 as boss_8", "arena_1 as boss_9",  "arena_2 as boss_1"};
+    "arena_1 as boss_4", "arena_1 as boss_6", "arena_1 as boss_7",  "arena_1 as boss_8",
+    "arena_1 as boss_9"};
 
 TEST(FightRuns, EveryRoomAPlayerFightsThroughShipsItsRun)
 {
@@ -172,9 +172,13 @@ TEST(FightRuns, EveryRoomAPlayerFightsThroughShipsItsRun)
 }
 
 // Runs whose fight still hangs on the step of a press (stage_1's hops between the ledges win
-// about four in five of their moved replays: the waves fall out otherwise); each is to be polished
-// with tools/polish_run.py until it wins moved, and then leaves this list.
-const std::set<std::string> step_perfect_runs{"stage_1 as stage"};
+// about four in five of their moved replays: the waves fall out otherwise; the boss fights win
+// most replays with one change moved, but with every change moved at once arena_2's wins about
+// one in ten and arena_1's about three in five, their climbs to the hanging finish missing a
+// ledge); each is to be polished with tools/polish_run.py until it wins moved, and then leaves
+// this list.
+const std::set<std::string> step_perfect_runs{"stage_1 as stage", "arena_2 as boss_1",
+                                              "arena_1 as boss_3", "arena_1 as boss_5"};
 
 // One case per shipped run, so the runs replay side by side.
 class FightRun : public testing::TestWithParam<Start> {};
