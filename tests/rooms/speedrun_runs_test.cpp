@@ -93,8 +93,7 @@ TEST(SpeedrunRuns, EverySpeedrunRoomShipsARecordedRun)
 // Runs that still hang on a press or two to the step (level_2's hops up its shaft and its
 // walk off the shelf onto a waiting shuttle lose most of their replays); each is to be
 // recorded again as a person would play it, and then leaves this list.
-const std::set<std::string> step_perfect_runs{"level_2",  "level_5",  "level_6",
-                                              "level_12", "level_13", "arena_4"};
+const std::set<std::string> step_perfect_runs{"level_2", "level_5", "level_6", "arena_4"};
 
 // One case per shipped run, so the runs replay side by side.
 class SpeedrunRun : public testing::TestWithParam<std::pair<std::string, std::filesystem::path>> {};
