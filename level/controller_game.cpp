@@ -58,6 +58,15 @@ void open_finishes(Game& g)
         f->timer[timer_finish_open] = 1;
 }
 
+// The hero a room places starts the other modes; the arena brings its hero in at a marker a
+// step after the start, so a placed one would stand there as a second hero that the controls
+// drive and the bots hunt.
+void remove_placed_hero(Game& g)
+{
+    for (actor* placed : g.all<actor>())
+        g.destroy(*placed);
+}
+
 } // namespace
 
 controller_game* sc_controller_game(Game& g)
@@ -116,6 +125,8 @@ void controller_game::on_room_start()
     timer[timer_respawn_zone] = 2;
     sc_mark(g, cmd_set);
     sc_weapon_arena(g);
+    if (g.game_mode == mode_arena)
+        remove_placed_hero(g);
     if (g.game_mode == mode_stage) {
         sc_pause(g, true);
         sc_art_slot(g, cmd_set);

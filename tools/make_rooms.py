@@ -33,7 +33,8 @@ Run with --check to also walk each room from the hero's cell and name every plac
 that a hero could not reach by running, jumping, climbing between walls and falling. Chain
 locks are not stone to the walk: it takes their keys as found. It fails on a second secret in
 one variant of a room, since a variant's find is saved under one key, and on a boss variant
-that holds no health pickup, since no boss falls to one bar of the hero's health.
+that holds no health pickup, since no boss falls to one bar of the hero's health, and on an
+arena marker that would bring its fighter in inside a wall.
 """
 
 import argparse
@@ -69,6 +70,10 @@ UNREACHED_OK = {
     "obj_wall_conveer", "obj_wall_brick_zone", "obj_box_bounce", "obj_destroy_ball",
     "obj_jumper", "obj_jumper_pad", "obj_wall_chain_zone",
 }
+
+# The arena brings a fighter in half a cell right of and below its marker, so a marker's point
+# is the top left corner of its cell and the fighter comes in at the cell's middle.
+CORNER_POINTS = {"obj_arena_respawn"}
 
 
 class LayoutError(Exception):
@@ -232,6 +237,8 @@ def build_objects(room):
                 left, top, right, bottom = entry["grow"]
                 obj.update(x=(x - left) * CELL, y=(y - top) * CELL,
                            width=(w + left + right) * CELL, height=(h + top + bottom) * CELL)
+            elif entry["kind"] in CORNER_POINTS:
+                obj.update(x=x * CELL, y=y * CELL, width=0, height=0, point=True)
             else:
                 obj.update(x=x * CELL + CELL // 2,
                            y=(y + 1) * CELL if entry["bottom"] else y * CELL + CELL // 2,
@@ -538,6 +545,21 @@ def boss_without_health(layers):
     return [] if healing else ["no obj_item_health in the boss variant"]
 
 
+def fighters_in_stone(room, layers):
+    """Each arena marker whose fighter would come in inside a wall: stuck in the stone, or
+    pushed out of it beyond the arena's walls, he could never fight."""
+    out = []
+    for objs in layers.values():
+        for o in objs:
+            if o["type"] not in CORNER_POINTS:
+                continue
+            cx, cy = (o["x"] + CELL // 2) // CELL, (o["y"] + CELL // 2) // CELL
+            if room["solid"][cy][cx] == "#":
+                out.append(f"{o['type']} at cell {o['cells'][0]},{o['cells'][1]} brings its "
+                           f"fighter in inside a wall")
+    return out
+
+
 def dump_map(tmj, columns):
     """The map as JSON with the tile data one row of the grid per line, so a diff reads."""
     grids = []
@@ -614,7 +636,8 @@ def main():
         if args.check:
             for lost in check(room, layers):
                 print(f"{room['name']}: unreachable {lost}")
-            for second in second_secrets(layers) + boss_without_health(layers):
+            faults = second_secrets(layers) + boss_without_health(layers)
+            for second in faults + fighters_in_stone(room, layers):
                 print(f"{room['name']}: {second}", file=sys.stderr)
                 failed = True
     return 1 if failed else 0

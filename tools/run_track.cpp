@@ -60,6 +60,8 @@ void line(Game& g, long step)
     }
     std::cout << " keys " << g.count(kind_of<obj_key>()) << " kills " << g.kill << "/" << g.kill_max
               << " enemies " << g.count(kind_of<enemy>()) << " screen " << g.ui_tag;
+    if (g.game_mode == mode_arena)
+        std::cout << " frags " << g.frag[0] << ":" << g.frag[1];
     for (const Entity* b : g.all<boss_ground>())
         std::cout << " boss hp " << b->_health;
     for (const Entity* b : g.all<boss_fly>())

@@ -26,6 +26,8 @@ TRACKER = os.path.join(ROOT, "build", "release", "qx3_run_track")
 HOLDS = ["right", "left", "up", "right up", "left up", ""]
 LINE = re.compile(r"^(\d+): (?:([-\d.]+),([-\d.]+) hp ([-\d.]+)|no hero).* kills (-?\d+)/(-?\d+)")
 BOSS = re.compile(r" boss hp ([-\d.e+]+)")
+# In the arena the goal is counted in frags, the hero's side's lead over the bots' counting.
+FRAGS = re.compile(r" frags (-?\d+):(-?\d+)")
 
 
 def text_of(changes):
@@ -53,7 +55,10 @@ def play(mode, room, changes, steps):
         return (won, False, 0, 1, 0, 0, 0, 0)
     alive = last.group(2) is not None
     boss = sum(float(h) for h in BOSS.findall(last.string))
-    return (won, alive, int(last.group(5)), int(last.group(6)),
+    kills = int(last.group(5))
+    if frags := FRAGS.search(last.string):
+        kills = int(frags.group(1)) - int(frags.group(2))
+    return (won, alive, kills, int(last.group(6)),
             float(last.group(4) or 0), float(last.group(2) or 0), float(last.group(3) or 0), boss)
 
 

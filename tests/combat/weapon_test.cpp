@@ -3,6 +3,7 @@
 // weapon by mode and the arena's deal to its pickups.
 
 #include "combat/bullet_laser.h"
+#include "combat/obj_respawn.h"
 #include "combat/weapon.h"
 #include "tests/level/level_fixture.h"
 
@@ -22,11 +23,15 @@ protected:
         sc_param_damage(f, kind_creature);
         return f;
     }
-    // The level room entered in a mode, the hero in it.
+    // The level room entered in a mode, the hero in it; the arena brings him in at its marker
+    // a step after its start.
     actor& play(int mode)
     {
         hero_at(400, 600);
+        place(kind_of<obj_arena_respawn>(), 376, 576);
         start(mode);
+        if (mode == mode_arena)
+            steps(2);
         return *hero();
     }
     std::string saved_current() const { return data().read_text("progress", "weapon_current"); }

@@ -137,7 +137,7 @@ void expect_wins(const Start& s, const std::string& text)
     const std::string track = run.play(script);
     Game& g = *run.g;
     ASSERT_TRUE(g.win) << track;
-    EXPECT_GE(g.kill, g.kill_max) << track;
+    EXPECT_GE(s.variant == "arena" ? g.frag[0] : g.kill, g.kill_max) << track;
     const actor* hero = g.first<actor>();
     ASSERT_NE(hero, nullptr) << track;
     EXPECT_GT(hero->_health, 0) << "the hero lives to the finish\n" << track;
@@ -152,8 +152,7 @@ void expect_wins(const Start& s, const std::string& text)
 
 // Rooms whose run is still to be recorded; each leaves this list with its run.
 const std::set<std::string> runs_to_come{
-    "arena_1 as arena",  "arena_2 as arena",  "arena_3 as arena",   "arena_4 as arena",
-    "arena_5 as arena",  "arena_4 as stage",  "arena_5 as stage",   "level_2 as stage",
+    "arena_3 as arena",  "arena_4 as stage",  "arena_5 as stage",   "level_2 as stage",
     "level_3 as stage",  "stage_2 as stage",  "arena_1 as boss_10", "arena_1 as boss_2",
     "arena_1 as boss_4", "arena_1 as boss_6", "arena_1 as boss_7",  "arena_1 as boss_8",
     "arena_1 as boss_9"};
@@ -175,10 +174,12 @@ TEST(FightRuns, EveryRoomAPlayerFightsThroughShipsItsRun)
 // about four in five of their moved replays: the waves fall out otherwise; the boss fights win
 // most replays with one change moved, but with every change moved at once arena_2's wins about
 // one in ten and arena_1's about three in five, their climbs to the hanging finish missing a
-// ledge); each is to be polished with tools/polish_run.py until it wins moved, and then leaves
-// this list.
-const std::set<std::string> step_perfect_runs{"stage_1 as stage", "arena_2 as boss_1",
-                                              "arena_1 as boss_3", "arena_1 as boss_5"};
+// ledge; an arena's bot answers every move of the hero, so a moved press soon meets another
+// fight, and the arena runs win few of their moved replays); each is to be polished with
+// tools/polish_run.py until it wins moved, and then leaves this list.
+const std::set<std::string> step_perfect_runs{
+    "stage_1 as stage", "arena_2 as boss_1", "arena_1 as boss_3", "arena_1 as boss_5",
+    "arena_1 as arena", "arena_2 as arena",  "arena_4 as arena",  "arena_5 as arena"};
 
 // One case per shipped run, so the runs replay side by side.
 class FightRun : public testing::TestWithParam<Start> {};
@@ -212,6 +213,14 @@ TEST(FightRuns, AStageRunWinsInARealWindowToo)
 {
     test::expect_wins_in_window("--room stage_1 --stage 1 --seed 1 --steps 1200 --input " +
                                 (rooms_folder / "stage_1.stage.input").string());
+}
+
+// The window plays an arena run to the same win, started by the game's own --arena option;
+// five frags take the window close to a minute, as it plays at the game's own pace.
+TEST(FightRuns, AnArenaRunWinsInARealWindowToo)
+{
+    test::expect_wins_in_window("--room arena_1 --arena --seed 1 --steps 3400 --input " +
+                                (rooms_folder / "arena_1.arena.input").string());
 }
 
 // --arena starts a room as its arena challenge, so an arena run can be watched; a room no

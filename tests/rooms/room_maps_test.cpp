@@ -375,7 +375,9 @@ TEST(RoomMaps, EveryChallengeStartsInItsRoomPlayedAsItsVariant)
             if (other != tag) {
                 EXPECT_EQ(g->layer(std::string(other)), nullptr);
             }
-        EXPECT_EQ(count_kind(*g, "actor"), 1);
+        // The arena brings its hero in at one of its markers; the room's own is for the others.
+        EXPECT_TRUE(c.type != mode_arena || count_kind(*g, "obj_arena_respawn") > 0);
+        EXPECT_EQ(count_kind(*g, "actor"), c.type == mode_arena ? 0 : 1);
     }
 }
 

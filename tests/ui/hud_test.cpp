@@ -190,8 +190,8 @@ TEST_F(HudTest, APointerShowsOnlyFarEnoughAndStaysInsideTheView)
 
 TEST_F(HudTest, PointersLeadToEveryArenaEnemyAndInASpeedrunToTheFinishAfterTheLastKey)
 {
-    hero_at(300, floor_y - 24);
     begin(mode_arena);
+    g->create<actor>(300, floor_y - 24); // the hero as the arena brings him in
     for (double x : {900.0, 1200.0, 100.0 + 1500})
         creature_at(x, 300);
     sc_draw_cursor(*hero(), false);
