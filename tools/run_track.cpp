@@ -8,25 +8,22 @@
 //     qx3_run_track --stage 1 --level 4 arena_2 rooms/arena_2.boss_1.input
 //     qx3_run_track --arena arena_1 rooms/arena_1.arena.input
 
-#include "assets/art.h"
 #include "combat/boss.h"
 #include "combat/creature.h"
 #include "core/codes.h"
-#include "core/controller_total.h"
 #include "core/game.h"
 #include "engine/input_script.h"
 #include "rooms/challenge_start.h"
 #include "rooms/room_intro.h"
 #include "rooms/speedrun_start.h"
 #include "rooms/stage_room_start.h"
+#include "tools/tool_game.h"
 #include "world/actor.h"
 #include "world/obj_key.h"
 #include "world/obj_wall_dinamic.h"
 
-#include <filesystem>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace qx3 {
@@ -71,29 +68,11 @@ void line(Game& g, long step)
     std::cout << "\n";
 }
 
-// A data folder of the run's own, as a new player's: what an earlier run saved (a setting, the
-// intro done, an attempt counted) would change the replay, and runs play side by side.
-struct FreshFolder {
-    FreshFolder()
-    {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~FreshFolder() { std::filesystem::remove_all(path); }
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("qx3_run_track_" + std::to_string(::getpid()));
-};
-
 int run(const Track& t)
 {
-    const FreshFolder folder;
+    const FreshFolder folder("qx3_run_track");
     Game g;
-    g.data_dir = folder.path;
-    g.seed = 1;
-    g.random.reseed(1);
-    g.set_rooms_folder(std::string(QX3_SOURCE_DIR) + "/rooms");
-    add_game_sprites(g.sprites);
-    g.create<controller_total>(0, 0);
+    boot_seeded(g, folder.path);
     InputScript script;
     if (!script.load(t.input)) {
         std::cerr << t.input << ": " << script.error() << "\n";
