@@ -10,14 +10,14 @@
 //
 //     qx3_arena_player ROOM OUT [STEPS [SEED]]
 
-#include "assets/art.h"
 #include "combat/creature.h"
 #include "combat/obj_item.h"
 #include "core/codes.h"
-#include "core/controller_total.h"
 #include "core/game.h"
 #include "engine/input_script.h"
 #include "rooms/challenge_start.h"
+#include "tools/scripted_keys.h"
+#include "tools/tool_game.h"
 #include "world/actor.h"
 
 #include <cmath>
@@ -26,16 +26,10 @@
 #include <iostream>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace qx3 {
 namespace {
-
-struct Keys {
-    bool left = false, right = false, up = false;
-    bool operator==(const Keys&) const = default;
-};
 
 constexpr double anywhere = 1e9;
 
@@ -225,18 +219,6 @@ private:
     double last_x_ = 0, last_y_ = 0;
 };
 
-std::string line_of(long step, const Keys& k)
-{
-    std::string out = std::to_string(step);
-    if (k.left)
-        out += " key left";
-    if (k.right)
-        out += " key right";
-    if (k.up)
-        out += " key up";
-    return out;
-}
-
 constexpr long every = 300;
 
 // The fight every few steps: the hero's and the bots' places and health, and the frags.
@@ -251,29 +233,11 @@ void report(Game& g, long step)
     std::cout << "\n";
 }
 
-void press(Input& input, bool before, bool now, const char* name)
-{
-    if (before == now)
-        return;
-    if (now)
-        input.key_down(script_key(name));
-    else
-        input.key_up(script_key(name));
-}
-
 int play(const std::string& room, const std::string& out_path, long steps, unsigned seed)
 {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("qx3_arena_player_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const FreshFolder folder("qx3_arena_player");
     Game g;
-    g.data_dir = folder;
-    g.seed = 1;
-    g.random.reseed(1);
-    g.set_rooms_folder(std::string(QX3_SOURCE_DIR) + "/rooms");
-    add_game_sprites(g.sprites);
-    g.create<controller_total>(0, 0);
+    boot_seeded(g, folder.path);
     if (!challenge_start(g, room, mode_arena)) {
         std::cerr << room << ": no arena is played there\n";
         return 1;
@@ -286,12 +250,10 @@ int play(const std::string& room, const std::string& out_path, long steps, unsig
     for (; n < steps && !g.win; ++n) {
         const Keys want = player.choose();
         if (!(want == held) && n - since >= Style{}.hold) {
-            press(g.input, held.left, want.left, "left");
-            press(g.input, held.right, want.right, "right");
-            press(g.input, held.up, want.up, "up");
+            press(g.input, held, want);
             held = want;
             since = n;
-            out << line_of(n, held) << "\n";
+            out << line_of(n, held);
         }
         g.step();
         if (n % every == 0)
@@ -301,7 +263,6 @@ int play(const std::string& room, const std::string& out_path, long steps, unsig
     std::cout << (g.win ? "won" : "not won") << " at step " << n << " frags " << g.frag[0] << ":"
               << g.frag[1] << "\n";
     g.end_game();
-    std::filesystem::remove_all(folder);
     return g.win ? 0 : 2;
 }
 

@@ -14,11 +14,11 @@
 #include "combat/boss.h"
 #include "combat/obj_item.h"
 #include "core/game.h"
-#include "engine/input.h"
 #include "engine/input_script.h"
 #include "engine/random.h"
 #include "level/obj_finish_air.h"
 #include "rooms/stage_room_start.h"
+#include "tools/scripted_keys.h"
 #include "tools/tool_game.h"
 #include "world/actor.h"
 
@@ -57,11 +57,6 @@ Habits habits_of(Random& r)
     h.heal_below = r.range(0.3, 0.8);
     return h;
 }
-
-struct Keys {
-    bool left = false, right = false, up = false;
-    bool operator==(const Keys&) const = default;
-};
 
 const Entity* the_boss(Game& g)
 {
@@ -219,29 +214,6 @@ private:
     long rest_until_ = -1, touched_at_ = -1;
 };
 
-std::string line_of(long step, const Keys& k)
-{
-    std::ostringstream out;
-    out << step;
-    if (k.left)
-        out << " key left";
-    if (k.right)
-        out << " key right";
-    if (k.up)
-        out << " key up";
-    return out.str() + "\n";
-}
-
-void press(Input& in, bool was, bool now, const char* name)
-{
-    if (was == now)
-        return;
-    if (now)
-        in.key_down(script_key(name));
-    else
-        in.key_up(script_key(name));
-}
-
 // Where the hero and the boss are, for watching a try.
 void trace_line(Game& g, long step)
 {
@@ -286,9 +258,7 @@ int play(int stage, const std::string& room, const std::string& out, std::uint64
         } else if (n % think_every == 0 || (g.kill_max > 0 && g.kill >= g.kill_max)) {
             const Keys now = player.think(n);
             if (!(now == held)) {
-                press(g.input, held.left, now.left, "left");
-                press(g.input, held.right, now.right, "right");
-                press(g.input, held.up, now.up, "up");
+                press(g.input, held, now);
                 text += line_of(n, now);
                 held = now;
             }

@@ -11,16 +11,15 @@
 // only. The runs of arena_1's bosses were written as held stretches instead: stands and turns
 // against walls, which a fight diverging under moved presses cannot throw off.
 
-#include "assets/art.h"
 #include "combat/boss.h"
 #include "combat/obj_item.h"
-#include "core/controller_total.h"
 #include "core/game.h"
-#include "engine/input.h"
 #include "engine/input_script.h"
 #include "engine/random.h"
 #include "level/obj_finish.h"
 #include "rooms/stage_room_start.h"
+#include "tools/scripted_keys.h"
+#include "tools/tool_game.h"
 #include "world/actor.h"
 
 #include <cmath>
@@ -31,28 +30,10 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace qx3 {
 namespace {
-
-struct Keys {
-    bool left = false, right = false, up = false;
-    bool operator==(const Keys&) const = default;
-};
-
-std::string text_of(const Keys& k)
-{
-    std::string out;
-    if (k.right)
-        out += " key right";
-    if (k.left)
-        out += " key left";
-    if (k.up)
-        out += " key up";
-    return out;
-}
 
 // What the player sees of the fight in a step.
 struct View {
@@ -190,18 +171,6 @@ private:
     int hop_every_ = 40;
 };
 
-// A data folder of the run's own, as a new player's.
-struct FreshFolder {
-    FreshFolder()
-    {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~FreshFolder() { std::filesystem::remove_all(path); }
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("qx3_fight_player_" + std::to_string(::getpid()));
-};
-
 const Entity* boss_of(Game& g)
 {
     for (const Entity* b : g.all<boss_ground>())
@@ -226,14 +195,9 @@ constexpr int shortest_hold = 6;
 
 int run(const Play& p)
 {
-    const FreshFolder folder;
+    const FreshFolder folder("qx3_fight_player");
     Game g;
-    g.data_dir = folder.path;
-    g.seed = 1;
-    g.random.reseed(1);
-    g.set_rooms_folder(std::string(QX3_SOURCE_DIR) + "/rooms");
-    add_game_sprites(g.sprites);
-    g.create<controller_total>(0, 0);
+    boot_seeded(g, folder.path);
     if (!stage_room_start(g, p.room, p.stage, p.level)) {
         std::cerr << "the room " << p.room << " cannot be played so\n";
         return 1;
@@ -251,18 +215,10 @@ int run(const Play& p)
         } else if (const actor* h = g.first<actor>(); h && n - changed >= shortest_hold) {
             const Keys want = player.choose({g, h, boss_of(g)});
             if (!(want == held)) {
-                auto change = [&](bool was, bool now, const char* name) {
-                    if (was && !now)
-                        g.input.key_up(script_key(name));
-                    if (!was && now)
-                        g.input.key_down(script_key(name));
-                };
-                change(held.left, want.left, "left");
-                change(held.right, want.right, "right");
-                change(held.up, want.up, "up");
+                press(g.input, held, want);
                 held = want;
                 changed = n;
-                run << n << text_of(held) << "\n";
+                run << line_of(n, held);
             }
         }
         g.step();
