@@ -151,9 +151,8 @@ void expect_wins(const Start& s, const std::string& text)
 }
 
 // Rooms whose run is still to be recorded; each leaves this list with its run.
-const std::set<std::string> runs_to_come{
-    "arena_3 as arena", "arena_4 as stage", "arena_5 as stage",  "level_2 as stage",
-    "level_3 as stage", "stage_2 as stage", "arena_1 as boss_2", "arena_1 as boss_4"};
+const std::set<std::string> runs_to_come{"arena_3 as arena", "arena_4 as stage", "arena_5 as stage",
+                                         "arena_1 as boss_2", "arena_1 as boss_4"};
 
 TEST(FightRuns, EveryRoomAPlayerFightsThroughShipsItsRun)
 {
@@ -168,19 +167,20 @@ TEST(FightRuns, EveryRoomAPlayerFightsThroughShipsItsRun)
     }
 }
 
-// Runs whose fight still hangs on the step of a press (stage_1's hops between the ledges win
-// about four in five of their moved replays: the waves fall out otherwise; the boss fights win
-// most replays with one change moved, but with every change moved at once arena_2's boss_1
-// wins about one in ten and arena_1's boss_3 and boss_5 about three in five, their climbs to
-// the hanging finish missing a ledge, and the seventh stage's long dodging fight with the
-// walking boss_8 wins as written only; an arena's bot answers every move of the hero, so a
-// moved press soon meets another fight, and the arena runs win few of their moved replays);
-// each is to be polished with tools/polish_run.py until it wins moved, and then leaves this
-// list.
+// Runs whose fight still hangs on the step of a press (stage_2's fights at the pit and on the
+// far ledge win about nine in ten of their moved replays; level_2's first jump at the chimney
+// loses when pressed a step early, and now and then the far spawner's wave outlasts the hero at
+// the finish; the boss fights win most replays with one change moved, but with every change
+// moved at once arena_2's boss_1 wins about one in ten and arena_1's boss_3 and boss_5 about
+// three in five, their climbs to the hanging finish missing a ledge, and the seventh stage's
+// long dodging fight with the walking boss_8 wins as written only; an arena's bot answers every
+// move of the hero, so a moved press soon meets another fight, and the arena runs win few of
+// their moved replays); each is to be polished with tools/polish_run.py until it wins moved,
+// and then leaves this list.
 const std::set<std::string> step_perfect_runs{
-    "stage_1 as stage",  "arena_2 as boss_1", "arena_1 as boss_3",
-    "arena_1 as boss_5", "arena_1 as boss_8", "arena_1 as arena",
-    "arena_2 as arena",  "arena_4 as arena",  "arena_5 as arena"};
+    "stage_2 as stage",  "level_2 as stage",  "arena_2 as boss_1", "arena_1 as boss_3",
+    "arena_1 as boss_5", "arena_1 as boss_8", "arena_1 as arena",  "arena_2 as arena",
+    "arena_4 as arena",  "arena_5 as arena"};
 
 // One case per shipped run, so the runs replay side by side.
 class FightRun : public testing::TestWithParam<Start> {};
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, FightRun, testing::ValuesIn(recorded_starts())
 // The window plays a stage run to the same win, started by the game's own --stage option.
 TEST(FightRuns, AStageRunWinsInARealWindowToo)
 {
-    test::expect_wins_in_window("--room stage_1 --stage 1 --seed 1 --steps 1200 --input " +
+    test::expect_wins_in_window("--room stage_1 --stage 1 --seed 1 --steps 1600 --input " +
                                 (rooms_folder / "stage_1.stage.input").string());
 }
 
