@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace qx3 {
@@ -151,8 +152,8 @@ void expect_wins(const Start& s, const std::string& text)
 }
 
 // Rooms whose run is still to be recorded; each leaves this list with its run.
-const std::set<std::string> runs_to_come{"arena_3 as arena", "arena_4 as stage", "arena_5 as stage",
-                                         "arena_1 as boss_2", "arena_1 as boss_4"};
+const std::set<std::string> runs_to_come{"arena_3 as arena", "arena_1 as boss_2",
+                                         "arena_1 as boss_4"};
 
 TEST(FightRuns, EveryRoomAPlayerFightsThroughShipsItsRun)
 {
@@ -167,20 +168,29 @@ TEST(FightRuns, EveryRoomAPlayerFightsThroughShipsItsRun)
     }
 }
 
-// Runs whose fight still hangs on the step of a press (stage_2's fights at the pit and on the
-// far ledge win about nine in ten of their moved replays; level_2's first jump at the chimney
-// loses when pressed a step early, and now and then the far spawner's wave outlasts the hero at
-// the finish; the boss fights win most replays with one change moved, but with every change
-// moved at once arena_2's boss_1 wins about one in ten and arena_1's boss_3 and boss_5 about
-// three in five, their climbs to the hanging finish missing a ledge, and the seventh stage's
-// long dodging fight with the walking boss_8 wins as written only; an arena's bot answers every
-// move of the hero, so a moved press soon meets another fight, and the arena runs win few of
-// their moved replays); each is to be polished with tools/polish_run.py until it wins moved,
-// and then leaves this list.
-const std::set<std::string> step_perfect_runs{
-    "stage_2 as stage",  "level_2 as stage",  "arena_2 as boss_1", "arena_1 as boss_3",
-    "arena_1 as boss_5", "arena_1 as boss_8", "arena_1 as arena",  "arena_2 as arena",
-    "arena_4 as arena",  "arena_5 as arena"};
+// Runs whose fight still hangs on the step of a press, and why; each is to be polished with
+// tools/polish_run.py until it wins moved, and then leaves this list.
+constexpr const char* brood_outlasts =
+    "a brood now and then overwhelms the hero when he comes a kill short";
+constexpr const char* climb_misses = "moved all at once it wins about three in five, its climb "
+                                     "to the hanging finish missing a ledge";
+constexpr const char* bot_answers =
+    "the bot answers every move of the hero, so a moved press soon meets another fight";
+const std::map<std::string, std::string> step_perfect_runs{
+    {"stage_2 as stage", "its fights at the pit and on the far ledge win about nine in ten"},
+    {"level_2 as stage", "its first jump at the chimney loses when pressed a step early, and "
+                         "now and then the far spawner's wave outlasts the hero at the finish"},
+    {"arena_4 as stage", brood_outlasts},
+    {"arena_5 as stage", brood_outlasts},
+    {"arena_2 as boss_1", "moved all at once it wins about one in ten, its climb to the "
+                          "hanging finish missing a ledge"},
+    {"arena_1 as boss_3", climb_misses},
+    {"arena_1 as boss_5", climb_misses},
+    {"arena_1 as boss_8", "its long dodging fight with the walking boss wins as written only"},
+    {"arena_1 as arena", bot_answers},
+    {"arena_2 as arena", bot_answers},
+    {"arena_4 as arena", bot_answers},
+    {"arena_5 as arena", bot_answers}};
 
 // One case per shipped run, so the runs replay side by side.
 class FightRun : public testing::TestWithParam<Start> {};
@@ -194,8 +204,8 @@ TEST_P(FightRun, MeetsTheGoalAndTakesTheFinish)
 TEST_P(FightRun, WinsWithItsKeyChangesMovedUpTo3Steps)
 {
     const Start& s = GetParam();
-    if (step_perfect_runs.contains(s.name()))
-        GTEST_SKIP() << s.name() << " still hangs on exact timing";
+    if (const auto why = step_perfect_runs.find(s.name()); why != step_perfect_runs.end())
+        GTEST_SKIP() << s.name() << " still hangs on exact timing: " << why->second;
     const std::string text = test::read(s.run());
     for (const std::uint64_t seed : {1, 2}) {
         SCOPED_TRACE(s.name() + " moved with seed " + std::to_string(seed));
