@@ -7,9 +7,9 @@
 //
 // SEED varies the player's own choices (its hops and waits), so tries differ; QX3_NEAR and
 // QX3_FAR (260 and 420 px) set the distance it keeps from the boss, QX3_HOP (40) the steps
-// between its hops. Its way up to the hanging finish is arena_2's: in other rooms it fights
-// only. The runs of arena_1's bosses were written as held stretches instead: stands and turns
-// against walls, which a fight diverging under moved presses cannot throw off.
+// between its hops. It knows the way up to the hanging finish of arena_2 and of arena_1. The
+// runs of arena_1's walking boss_3 and flying boss_5 were written as held stretches instead:
+// stands and turns against walls, which a fight diverging under moved presses cannot throw off.
 
 #include "combat/boss.h"
 #include "combat/obj_item.h"
@@ -40,6 +40,7 @@ struct View {
     Game& g;
     const actor* hero;
     const Entity* boss;
+    long step;
 };
 
 // The player: where the hero goes and when he hops, chosen afresh each step.
@@ -59,7 +60,7 @@ public:
     {
         const actor& h = *v.hero;
         if (!v.boss)
-            return to_finish(v);
+            return room_ == "arena_1" ? to_hanging_finish(v) : to_finish(v);
         if (room_ == "arena_2" && h.x < shaft_right && h.y > 480)
             return climb(h);
         if (const Instance* gun = nearest_pickup(v); gun)
@@ -154,6 +155,44 @@ private:
         return {.up = true};
     }
 
+    // arena_1's way to the hanging finish: left to the room's wall, hopping up the steps on the
+    // way, a wait there, then the held stretches that climb the ledges from the wall.
+    Keys to_hanging_finish(const View& v)
+    {
+        const actor& h = *v.hero;
+        if (climb_from_ < 0) {
+            if (!(h._left && h._bottom && h.x < 100 && h.y > 800))
+                return {.left = true, .up = h._left && h.x > 100};
+            climb_from_ = v.step + 30;
+        }
+        struct Stretch {
+            long at;
+            Keys keys;
+        };
+        static const std::vector<Stretch> climb{{0, {.right = true}},
+                                                {32, {.right = true, .up = true}},
+                                                {48, {.right = true}},
+                                                {60, {}},
+                                                {120, {.right = true, .up = true}},
+                                                {148, {}},
+                                                {178, {.left = true}},
+                                                {186, {.left = true, .up = true}},
+                                                {202, {}},
+                                                {242, {.right = true}},
+                                                {254, {.right = true, .up = true}},
+                                                {270, {}},
+                                                {300, {.right = true, .up = true}},
+                                                {320, {}},
+                                                {350, {.right = true, .up = true}},
+                                                {358, {.up = true}},
+                                                {398, {}}};
+        Keys k{.left = true};
+        for (const Stretch& s : climb)
+            if (v.step >= climb_from_ + s.at)
+                k = s.keys;
+        return k;
+    }
+
     // A hop of `held` steps every `every` steps or so.
     bool hop(int every, int held)
     {
@@ -167,6 +206,7 @@ private:
     std::string room_;
     Random random_;
     int way_ = 1, dir_ = 0, hop_at_ = 0, route_ = 0;
+    long climb_from_ = -1;
     double far_ = 420, near_ = 260;
     int hop_every_ = 40;
 };
@@ -213,7 +253,7 @@ int run(const Play& p)
         if (n < controls_at) {
             start.feed(n, g.input);
         } else if (const actor* h = g.first<actor>(); h && n - changed >= shortest_hold) {
-            const Keys want = player.choose({g, h, boss_of(g)});
+            const Keys want = player.choose({g, h, boss_of(g), n});
             if (!(want == held)) {
                 press(g.input, held, want);
                 held = want;

@@ -31,7 +31,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TRACKER = os.path.join(ROOT, "build", "release", "qx3_run_track")
 WORKERS = 3
 SPREAD = 3
-LONGEST_RUN = 60 * 60 * 3
+# As long as the runs' tests let a run last (a boss fight may take five minutes).
+LONGEST_RUN = 60 * 60 * 5
 # A replay this many steps later than the run as written has lost: it need not be played out.
 LATE = 600
 

@@ -152,8 +152,7 @@ void expect_wins(const Start& s, const std::string& text)
 }
 
 // Rooms whose run is still to be recorded; each leaves this list with its run.
-const std::set<std::string> runs_to_come{"arena_3 as arena", "arena_1 as boss_2",
-                                         "arena_1 as boss_4"};
+const std::set<std::string> runs_to_come{"arena_3 as arena"};
 
 TEST(FightRuns, EveryRoomAPlayerFightsThroughShipsItsRun)
 {
@@ -186,6 +185,8 @@ const std::map<std::string, std::string> step_perfect_runs{
                           "hanging finish missing a ledge"},
     {"arena_1 as boss_3", climb_misses},
     {"arena_1 as boss_5", climb_misses},
+    {"arena_1 as boss_4", "written by the scripted player keeping its distance, it meets "
+                          "another fight when its presses move"},
     {"arena_1 as boss_8", "its long dodging fight with the walking boss wins as written only"},
     {"arena_1 as arena", bot_answers},
     {"arena_2 as arena", bot_answers},
