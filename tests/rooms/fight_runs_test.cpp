@@ -227,6 +227,14 @@ TEST(FightRuns, AStageRunWinsInARealWindowToo)
                                 (rooms_folder / "stage_1.stage.input").string());
 }
 
+// A boss level too: the desert stage's boss is killed and the hanging finish taken in the window.
+TEST(FightRuns, ABossRunWinsInARealWindowToo)
+{
+    test::expect_wins_in_window(
+        "--room arena_2 --stage 1 --level 4 --seed 1 --steps 2400 --input " +
+        (rooms_folder / "arena_2.boss_1.input").string());
+}
+
 // The window plays an arena run to the same win, started by the game's own --arena option;
 // five frags take the window close to a minute, as it plays at the game's own pace.
 TEST(FightRuns, AnArenaRunWinsInARealWindowToo)
