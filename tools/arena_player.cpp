@@ -6,9 +6,12 @@
 // draws its own distances and timings (above 100 it also detours for guns, shields and quad
 // damage, above 200 it climbs shafts wall to wall, above 300 it duels from far off, above 400
 // it runs first for the heaviest gun), so a room
-// can be tried in many styles; tools/polish_run.py --check scores how forgiving a run is.
+// can be tried in many styles, and a list of seeds plays each for a stretch of STRETCH steps
+// (600), the last one going on. With --grow it chooses each stretch's style in turn, the one
+// whose fight stands best a stretch further on, for a bot no one style outlasts;
+// tools/polish_run.py --check scores how forgiving a run is.
 //
-//     qx3_arena_player ROOM OUT [STEPS [SEED]]
+//     qx3_arena_player [--grow] ROOM OUT [STEPS [SEED[,SEED...] [STRETCH]]]
 
 #include "combat/creature.h"
 #include "combat/obj_item.h"
@@ -43,9 +46,13 @@ struct Style {
 
 class Player {
 public:
+    Player(Game& g, unsigned seed) : g_(g) { restyle(seed); }
+
     // Seed 1 plays the plain style; other seeds draw their own distances and timings.
-    Player(Game& g, unsigned seed) : g_(g), rng_(seed)
+    void restyle(unsigned seed)
     {
+        rng_.seed(seed);
+        style_ = {};
         if (seed == 1)
             return;
         auto real = [this](double a, double b) {
@@ -222,48 +229,151 @@ private:
 constexpr long every = 300;
 
 // The fight every few steps: the hero's and the bots' places and health, and the frags.
-void report(Game& g, long step)
+void report(Game& g, long step, std::ostream& log)
 {
-    std::cout << step << ": frags " << g.frag[0] << ":" << g.frag[1];
+    log << step << ": frags " << g.frag[0] << ":" << g.frag[1];
     if (const actor* h = g.first<actor>())
-        std::cout << " hero " << h->x << "," << h->y << " hp " << h->_health << " " << h->weapon;
+        log << " hero " << h->x << "," << h->y << " hp " << h->_health << " " << h->weapon;
     for (const creature* c : g.all<creature>())
         if (c->alive())
-            std::cout << " bot " << c->x << "," << c->y << " hp " << c->_health << " " << c->weapon;
-    std::cout << "\n";
+            log << " bot " << c->x << "," << c->y << " hp " << c->_health << " " << c->weapon;
+    log << "\n";
 }
 
-int play(const std::string& room, const std::string& out_path, long steps, unsigned seed)
+// How a fight stands: the frags, both sides' health, whether it is won and at which step.
+struct Outcome {
+    bool win = false;
+    long step = 0;
+    int frags = 0, lost = 0;
+    double hero = 0, bots = 0;
+
+    // Frags first, then health: a try that leads by a frag beats any try a frag behind.
+    double score() const
+    {
+        if (win)
+            return 1e9 - step;
+        return 1000.0 * (frags - lost) + hero - bots;
+    }
+};
+
+Outcome outcome_of(Game& g, long step)
+{
+    Outcome o{g.win, step, g.frag[0], g.frag[1]};
+    if (const actor* h = g.first<actor>())
+        o.hero = h->_health + h->_shield;
+    for (const creature* c : g.all<creature>())
+        if (c->alive() && c->visible && c->is<enemy>())
+            o.bots += c->_health + c->_shield;
+    return o;
+}
+
+// Plays `steps` steps, each stretch of `stretch` steps in the next style of the list (the
+// last one goes on), writing the keys to `out` and the fight every few steps to `log`.
+Outcome fight(const std::string& room, const std::vector<unsigned>& styles, long stretch,
+              long steps, std::ostream* out, std::ostream* log)
 {
     const FreshFolder folder("qx3_arena_player");
     Game g;
     boot_seeded(g, folder.path);
-    if (!challenge_start(g, room, mode_arena)) {
-        std::cerr << room << ": no arena is played there\n";
-        return 1;
-    }
-    Player player(g, seed);
-    std::ofstream out(out_path);
-    out << "0\n";
+    if (!challenge_start(g, room, mode_arena))
+        return {};
+    Player player(g, styles.front());
+    size_t style = 0;
+    if (out)
+        *out << "0\n";
     Keys held;
     long since = 0, n = 0;
     for (; n < steps && !g.win; ++n) {
+        if (const size_t next = std::min(styles.size() - 1, static_cast<size_t>(n / stretch));
+            next != style)
+            player.restyle(styles[style = next]);
         const Keys want = player.choose();
         if (!(want == held) && n - since >= Style{}.hold) {
             press(g.input, held, want);
             held = want;
             since = n;
-            out << line_of(n, held);
+            if (out)
+                *out << line_of(n, held);
         }
         g.step();
-        if (n % every == 0)
-            report(g, n);
+        if (log && n % every == 0)
+            report(g, n, *log);
     }
-    out << n << "\n";
-    std::cout << (g.win ? "won" : "not won") << " at step " << n << " frags " << g.frag[0] << ":"
-              << g.frag[1] << "\n";
+    if (out)
+        *out << n << "\n";
+    const Outcome o = outcome_of(g, n);
     g.end_game();
-    return g.win ? 0 : 2;
+    return o;
+}
+
+// The styles tried for each stretch: a few of every family the seeds draw.
+std::vector<unsigned> candidate_styles()
+{
+    std::vector<unsigned> list;
+    for (unsigned family : {0u, 100u, 200u, 300u, 400u})
+        for (unsigned n = 1; n <= 8; ++n)
+            list.push_back(family + n);
+    return list;
+}
+
+// Chooses the style of each stretch in turn: the one whose fight stands best a stretch
+// further on, the styles before it kept.
+std::vector<unsigned> grow(const std::string& room, long stretch, long steps)
+{
+    std::vector<unsigned> styles;
+    for (long from = 0; from < steps; from += stretch) {
+        Outcome best;
+        unsigned chosen = 1;
+        for (unsigned s : candidate_styles()) {
+            std::vector<unsigned> tried = styles;
+            tried.push_back(s);
+            const Outcome o = fight(room, tried, stretch, from + 2 * stretch, nullptr, nullptr);
+            if (s == candidate_styles().front() || o.score() > best.score()) {
+                best = o;
+                chosen = s;
+            }
+        }
+        styles.push_back(chosen);
+        std::cout << from << ": style " << chosen << " frags " << best.frags << ":" << best.lost
+                  << " hero " << best.hero << " bot " << best.bots << "\n";
+        if (best.win && best.step < from + stretch)
+            break;
+    }
+    return styles;
+}
+
+bool plays_an_arena(const std::string& room)
+{
+    const FreshFolder folder("qx3_arena_player");
+    Game g;
+    boot_seeded(g, folder.path);
+    const bool found = challenge_start(g, room, mode_arena);
+    g.end_game();
+    return found;
+}
+
+std::vector<unsigned> styles_of(const std::string& list)
+{
+    std::vector<unsigned> styles;
+    size_t at = 0;
+    while (at < list.size()) {
+        size_t comma = list.find(',', at);
+        if (comma == std::string::npos)
+            comma = list.size();
+        styles.push_back(static_cast<unsigned>(std::stoul(list.substr(at, comma - at))));
+        at = comma + 1;
+    }
+    return styles;
+}
+
+int play(const std::string& room, const std::string& out_path, long steps,
+         const std::vector<unsigned>& styles, long stretch)
+{
+    std::ofstream out(out_path);
+    const Outcome o = fight(room, styles, stretch, steps, &out, &std::cout);
+    std::cout << (o.win ? "won" : "not won") << " at step " << o.step << " frags " << o.frags << ":"
+              << o.lost << "\n";
+    return o.win ? 0 : 2;
 }
 
 } // namespace
@@ -271,11 +381,23 @@ int play(const std::string& room, const std::string& out_path, long steps, unsig
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::cerr << "usage: qx3_arena_player ROOM OUT [STEPS [SEED]]\n";
+    const bool growing = argc > 1 && std::string(argv[1]) == "--grow";
+    const int first = growing ? 2 : 1;
+    if (argc < first + 2) {
+        std::cerr << "usage: qx3_arena_player [--grow] ROOM OUT [STEPS [STYLES [STRETCH]]]\n";
         return 1;
     }
-    const long steps = argc > 3 ? std::stol(argv[3]) : 18000;
-    const unsigned seed = argc > 4 ? static_cast<unsigned>(std::stoul(argv[4])) : 1;
-    return qx3::play(argv[1], argv[2], steps, seed);
+    const std::string room = argv[first], out = argv[first + 1];
+    const long steps = argc > first + 2 ? std::stol(argv[first + 2]) : 18000;
+    const long stretch = argc > first + 4 ? std::stol(argv[first + 4]) : 600;
+    if (!qx3::plays_an_arena(room)) {
+        std::cerr << room << ": no arena is played there\n";
+        return 1;
+    }
+    std::vector<unsigned> styles{1};
+    if (growing)
+        styles = qx3::grow(room, stretch, steps);
+    else if (argc > first + 3)
+        styles = qx3::styles_of(argv[first + 3]);
+    return qx3::play(room, out, steps, styles, stretch);
 }

@@ -151,19 +151,13 @@ void expect_wins(const Start& s, const std::string& text)
     }
 }
 
-// Rooms whose run is still to be recorded; each leaves this list with its run.
-const std::set<std::string> runs_to_come{"arena_3 as arena"};
-
 TEST(FightRuns, EveryRoomAPlayerFightsThroughShipsItsRun)
 {
     const std::vector<Start> starts = every_start();
     ASSERT_FALSE(starts.empty());
     for (const Start& s : starts) {
         EXPECT_NE(s.variant == "arena" ? 1 : s.stage, 0) << s.name() << " is played by no stage";
-        const bool recorded = std::filesystem::exists(s.run());
-        EXPECT_TRUE(recorded || runs_to_come.contains(s.name())) << s.name() << " has no run";
-        EXPECT_FALSE(recorded && runs_to_come.contains(s.name()))
-            << s.name() << " has its run now: it leaves the list of runs to come";
+        EXPECT_TRUE(std::filesystem::exists(s.run())) << s.name() << " has no run";
     }
 }
 
@@ -189,6 +183,7 @@ const std::map<std::string, std::string> step_perfect_runs{
                           "another fight when its presses move"},
     {"arena_1 as boss_8", "its long dodging fight with the walking boss wins as written only"},
     {"arena_1 as arena", bot_answers},
+    {"arena_3 as arena", bot_answers},
     {"arena_2 as arena", bot_answers},
     {"arena_4 as arena", bot_answers},
     {"arena_5 as arena", bot_answers}};
