@@ -171,8 +171,8 @@ constexpr const char* bot_answers =
     "the bot answers every move of the hero, so a moved press soon meets another fight";
 const std::map<std::string, std::string> step_perfect_runs{
     {"stage_2 as stage", "its fights at the pit and on the far ledge win about nine in ten"},
-    {"level_2 as stage", "its first jump at the chimney loses when pressed a step early, and "
-                         "now and then the far spawner's wave outlasts the hero at the finish"},
+    {"level_2 as stage", "every change moved alone wins, but moved all at once it loses about "
+                         "one mix in sixteen"},
     {"arena_4 as stage", brood_outlasts},
     {"arena_5 as stage", brood_outlasts},
     {"arena_2 as boss_1", "moved all at once it wins about one in ten, its climb to the "
