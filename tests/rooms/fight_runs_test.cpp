@@ -165,8 +165,6 @@ TEST(FightRuns, EveryRoomAPlayerFightsThroughShipsItsRun)
 // tools/polish_run.py until it wins moved, and then leaves this list.
 constexpr const char* brood_outlasts =
     "a brood now and then overwhelms the hero when he comes a kill short";
-constexpr const char* climb_misses = "moved all at once it wins about three in five, its climb "
-                                     "to the hanging finish missing a ledge";
 constexpr const char* bot_answers =
     "the bot answers every move of the hero, so a moved press soon meets another fight";
 const std::map<std::string, std::string> step_perfect_runs{
@@ -177,8 +175,9 @@ const std::map<std::string, std::string> step_perfect_runs{
     {"arena_5 as stage", brood_outlasts},
     {"arena_2 as boss_1", "moved all at once it wins about one in ten, its climb to the "
                           "hanging finish missing a ledge"},
-    {"arena_1 as boss_3", climb_misses},
-    {"arena_1 as boss_5", climb_misses},
+    {"arena_1 as boss_3", "moved all at once it wins about two in three: now and then the "
+                          "fight on the block goes against the hero, or a late cling on the "
+                          "first ledge runs him off it"},
     {"arena_1 as boss_4", "written by the scripted player keeping its distance, it meets "
                           "another fight when its presses move"},
     {"arena_1 as boss_8", "its long dodging fight with the walking boss wins as written only"},
