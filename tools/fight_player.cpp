@@ -224,7 +224,7 @@ const Entity* boss_of(Game& g)
 
 struct Play {
     std::string room, out;
-    int stage = 1, level = 4;
+    StartFlags start{.stage = 1, .level = 4};
     long steps = 60 * 60 * 3;
     std::uint64_t seed = 1;
 };
@@ -238,7 +238,7 @@ int run(const Play& p)
     const FreshFolder folder("qx3_fight_player");
     Game g;
     boot_seeded(g, folder.path);
-    if (!stage_room_start(g, p.room, p.stage, p.level)) {
+    if (!stage_room_start(g, p.room, p.start.stage, p.start.level)) {
         std::cerr << "the room " << p.room << " cannot be played so\n";
         return 1;
     }
@@ -289,11 +289,11 @@ int main(int argc, char** argv)
     qx3::Play p;
     std::vector<std::string> words(argv + 1, argv + argc);
     try {
-        while (words.size() > 1 && words.front().starts_with("--")) {
-            const std::string flag = words.front();
-            words.erase(words.begin());
-            (flag == "--stage" ? p.stage : p.level) = std::stoi(words.front());
-            words.erase(words.begin());
+        if (const std::string flag = qx3::read_start_flags(words, p.start);
+            !flag.empty() || p.start.arena) {
+            std::cerr << (flag.empty() ? "--arena" : flag)
+                      << ": not an option (--stage, --level)\n";
+            return 1;
         }
         if (words.size() < 2) {
             std::cerr << "usage: qx3_fight_player --stage N [--level L] ROOM OUT [STEPS [SEED]]\n";

@@ -32,16 +32,15 @@ namespace {
 struct Track {
     std::string room, input;
     long steps = 3600, every = 10, from = 0;
-    int stage = 0, level = 1;
-    bool arena = false;
+    StartFlags start;
 };
 
 // Starts the room as the track asks: a stage level, an arena, or a speedrun or the intro.
 bool start(Game& g, const Track& t)
 {
-    if (t.stage)
-        return stage_room_start(g, t.room, t.stage, t.level);
-    if (t.arena)
+    if (t.start.stage)
+        return stage_room_start(g, t.room, t.start.stage, t.start.level);
+    if (t.start.arena)
         return challenge_start(g, t.room, mode_arena);
     return speedrun_start(g, t.room) || intro_start(g, t.room);
 }
@@ -104,18 +103,9 @@ int main(int argc, char** argv)
     qx3::Track t;
     std::vector<std::string> words(argv + 1, argv + argc);
     try {
-        while (words.size() > 1 && words.front().starts_with("--")) {
-            const std::string flag = words.front();
-            words.erase(words.begin());
-            if (flag == "--arena") {
-                t.arena = true;
-            } else if (flag == "--stage" || flag == "--level") {
-                (flag == "--stage" ? t.stage : t.level) = std::stoi(words.front());
-                words.erase(words.begin());
-            } else {
-                std::cerr << flag << ": not an option (--stage, --level, --arena)\n";
-                return 1;
-            }
+        if (const std::string flag = qx3::read_start_flags(words, t.start); !flag.empty()) {
+            std::cerr << flag << ": not an option (--stage, --level, --arena)\n";
+            return 1;
         }
         if (words.size() < 2) {
             std::cerr << "usage: qx3_run_track [--stage N [--level L] | --arena] ROOM INPUT "
